@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/display/Container.h"
+#include "platform/skeleton/Bone.h"
+
+namespace fuselo {
+
+struct AnimationDefinition;
+struct ArmatureDefinition;
+
+/// Sent by an armature. `animation` is the one that the event is about.
+class AnimationEvent : public Event {
+public:
+    /// Another animation began, by `play` (during that call) or as a follow-on.
+    static constexpr std::string_view MOVEMENT_CHANGE = "movementChange";
+    /// An event that the art names in `label`, such as "hit".
+    static constexpr std::string_view FRAME_EVENT = "frameEvent";
+    /// A looping animation came round. One that does not loop sends COMPLETE instead.
+    static constexpr std::string_view LOOP_COMPLETE = "loopComplete";
+
+    AnimationEvent(std::string_view type, std::string animation)
+        : Event(type), animation(std::move(animation)) {}
+
+    std::string animation;
+    std::string previousAnimation;
+    std::string label;
+};
+
+/// A skeleton with named bones and animations. Its events are game logic, so they come in order and
+/// once, however long the step: frame events, then COMPLETE, then the change to a follow-on. A
+/// handler may play something else or dispose the sender.
+class Armature : public EventDispatcher {
+public:
+    explicit Armature(Ref<const ArmatureDefinition> definition);
+    ~Armature() override;
+
+    /// Starts as the name that it was built by.
+    const std::string& name() const { return name_; }
+    void setName(std::string_view name) { name_ = name; }
+
+    /// The picture, to be placed like any other display object. It does not hold the armature.
+    const Ref<Container>& display() const { return display_; }
+
+    /// Null for an unknown name.
+    Bone* getBone(std::string_view name);
+
+    /// The armature on the bone at a path such as "head.head.hat"; a `LookupError` if there is
+    /// none.
+    Ref<Armature> childArmature(std::string_view path);
+
+    /// Starts the animation from its beginning and shows its first pose at once. An unknown name
+    /// changes nothing.
+    void play(std::string_view animation);
+    void stop() { playing_ = false; }
+
+    bool hasAnimation(std::string_view animation) const;
+    const std::string& currentAnimation() const;
+    bool isPlaying() const { return playing_; }
+
+    /// Also hastens the child armatures.
+    double timeScale() const { return timeScale_; }
+    void setTimeScale(double scale) { timeScale_ = scale; }
+
+    /// When off, bones jump from key to key.
+    void setTweenEnabled(bool enabled) { tweenEnabled_ = enabled; }
+
+    /// Advances it and its children by hand; the world clock does so for those on it.
+    void advanceTime(double seconds);
+
+    /// Stops it for good and drops its listeners. Its picture stays readable.
+    void dispose();
+
+    const ArmatureDefinition& definition() const { return *definition_; }
+
+private:
+    friend class WorldClock;
+
+    void advanceOnce(double seconds, std::uint64_t pass);
+    void advanceAnimation(double frames);
+    bool sendFrameEvents(double untilFrame);
+    void finishAnimation();
+    void pose();
+
+    Ref<const ArmatureDefinition> definition_;
+    std::string name_;
+    Ref<Container> display_;
+    std::vector<std::unique_ptr<Bone>> bones_;
+    const AnimationDefinition* animation_ = nullptr;
+    double elapsedFrames_ = 0;
+    std::size_t nextEvent_ = 0;
+    std::uint64_t playCount_ = 0;
+    std::uint64_t lastPass_ = 0;
+    double timeScale_ = 1;
+    bool playing_ = false;
+    bool tweenEnabled_ = true;
+    bool disposed_ = false;
+};
+
+}  // namespace fuselo

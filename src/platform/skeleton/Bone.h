@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/display/Container.h"
+
+namespace fuselo {
+
+class Armature;
+struct Content;
+struct Pose;
+
+/// One joint of an armature. The animation moves the bone's `socket`, a container in the armature's
+/// picture, and never touches the display inside it: whatever the game sets on a display stays, and
+/// a display can be lifted out to another parent and added to the socket again.
+class Bone {
+public:
+    explicit Bone(std::string name);
+
+    const std::string& name() const { return name_; }
+    const Ref<Container>& socket() const { return socket_; }
+
+    /// What the bone shows, or null.
+    const Ref<DisplayObject>& display() const { return shown_.display; }
+
+    /// The armature whose picture the bone shows, or null.
+    const Ref<Armature>& childArmature() const { return shown_.armature; }
+
+    /// Shows another object, or nothing, until the art itself switches the bone's content. The
+    /// object's position, scale and rotation are reset, so set any of those afterwards. A display
+    /// that the bone had from the art brings its armature back with it.
+    void setDisplay(AnyDisplay display);
+
+    /// The same for an armature, which then advances with this one.
+    void setChildArmature(const Ref<Armature>& armature);
+
+private:
+    friend class Armature;
+
+    struct Shown {
+        Ref<DisplayObject> display;
+        Ref<Armature> armature;
+    };
+
+    void show(Shown shown);
+    void switchContent(const Content* content);
+
+    std::string name_;
+    Ref<Container> socket_;
+    Shown shown_;
+    const Content* content_ = nullptr;
+    std::vector<std::pair<const Content*, Shown>> built_;
+    const void* lastCommand_ = nullptr;
+    Matrix matrix_;
+    int z_ = 0;
+};
+
+}  // namespace fuselo
