@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+namespace fuselo {
+
+/// The events of the screens. The widgets' `UIEvent` offers them again under its own name.
+struct UIEventNames {
+    static constexpr std::string_view CHANGE_BACK = "change_back_ground";
+    static constexpr std::string_view GAME_MODE = "game_sitting";
+    static constexpr std::string_view SETTING_GAME = "setting_game";
+    static constexpr std::string_view SELECT_CHARACTER = "select_character";
+    static constexpr std::string_view GAME_START = "game_start";
+    static constexpr std::string_view CONTROLS = "controls";
+    static constexpr std::string_view POWER_UPS = "power_ups";
+    static constexpr std::string_view MAIN_MENU = "main_menu";
+
+    // A running match.
+    static constexpr std::string_view PAUSE = "pause";
+    static constexpr std::string_view RESUME = "resume";
+
+    // The key fields of the controls screen.
+    static constexpr std::string_view KEY_DOWN = "down";
+    static constexpr std::string_view KEY_ERROR = "error";
+    static constexpr std::string_view KEY_NORMAL = "normanl";
+
+    // The avatar screens.
+    static constexpr std::string_view CLOSE_SET_AVATAR_SCREEN = "CLOSE_SET_AVATAR_SCREEN";
+    static constexpr std::string_view CLOSE_UPLOAD_SUCCESS_SCREEN =
+        "CLOSE_UPLOADING_SUCCESS_SCREEN";
+    static constexpr std::string_view CLOSE_UPLOAD_FAILED_SCREEN = "CLOSE_UPLOAD_FAILED_SCREEN";
+    static constexpr std::string_view TRY_AGAIN_UPLOAD_AVATAR = "TRY_AGAIN_UPLOAD_AVATAR";
+    static constexpr std::string_view CLOSE_UPLOADING_SCREEN = "CLOSE_UPLOADING_SCREEN";
+
+    // Loading.
+    static constexpr std::string_view XML_LOADING_COMPLETE = "XML_LOADING_COMPLETE";
+    static constexpr std::string_view ROBOT_ANIMATION_OVER = "robot_anm_over";
+    static constexpr std::string_view FIRST_MAP_LOAD_OVER = "firstmap_load_over";
+};
+
+}  // namespace fuselo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/IDestroyable.h"
+#include "platform/core/EventDispatcher.h"
+
+namespace fuselo {
+
+class DisplayObject;
+class KeyboardEvent;
+class Store;
+
+/// Reports achievements and scores to the publisher's services. Nothing here fails towards the
+/// caller: what an unavailable service cannot take is skipped, and may be sent again later.
+class Award_HighScore : public Object, public IDestroyable {
+public:
+    static Award_HighScore& instance();
+
+    /// False only while the connection to the services is being made.
+    static bool initializedFinish();
+
+    Award_HighScore();
+
+    /// Connects if nothing has yet. In a debug build, Ctrl and a digit then send that award.
+    void init(const std::string& gameName, DisplayObject* parent, bool isDebug = false,
+              const std::string& gameId = {});
+
+    /// A name is sent once in a run, or every time with `repeat`; without `perSession`, once ever.
+    void submitAchievement(std::string_view name, bool repeat = false, bool perSession = true);
+    void submitScore(int score);
+
+    bool isAwardsServiceAvailable() const;
+    bool isScoreServiceAvailable() const;
+    bool isComponentInitialized() const;
+    bool isDomainAllowed() const { return isComponentInitialized(); }
+
+    /// The events are those of the services.
+    void addEventListener(std::string_view type, const Listener& listener, int priority = 0);
+    void removeEventListener(std::string_view type, const Listener& listener);
+    bool hasEventListener(std::string_view type) const;
+
+    /// The next `instance` is a new one, which knows only the names in the store.
+    void destroy() override;
+
+private:
+    void onDebugKey(KeyboardEvent& event);
+
+    Ref<Store> store_;
+    std::vector<std::string> sent_;
+};
+
+}  // namespace fuselo
