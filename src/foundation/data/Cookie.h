@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Callback.h"
+#include "platform/core/Singleton.h"
 
 namespace fuselo {
 
@@ -15,7 +16,7 @@ class StoreValue;
 /// -1 for no robot; the outfits of each kind count from 1.
 class Cookie {
 public:
-    static Cookie& instance();
+    static Cookie& instance() { return Singleton<Cookie>::get(); }
 
     /// Opens the store and gives each missing or ill-typed entry its default. Until then, and when
     /// the store cannot be opened, the record is one of defaults that is kept in memory.
@@ -52,16 +53,11 @@ public:
     void flush();
     const StoreValue& data() const;
 
-    /// Only `instance` can name the key.
-    class Key {
-        friend class Cookie;
-        Key() = default;
-    };
-    explicit Cookie(Key key);
-
 private:
-    struct Holder;
+    friend class Singleton<Cookie>;
 
+    Cookie();
+    void completeRecord();
     bool owns(int robotId, std::string_view kind, int n) const;
     void unlock(int robotId, std::string_view kind, int n);
 
