@@ -9,6 +9,7 @@
 namespace fuselo {
 
 class Graphic;
+class Surface;
 
 /// A rectangle of pixels, and equally the GPU's texture. It remembers what was drawn into it and
 /// makes pixels only when a painter or a caller wants them, so drawing is cheap and the picture
@@ -20,6 +21,7 @@ public:
     Bitmap(int width, int height, double scale = 1, std::optional<Rgb> background = {});
     ~Bitmap() override;
 
+    static Ref<Bitmap> of(const Surface& image);
     static Ref<Bitmap> loadPng(const std::string& path);
 
     int width() const { return width_; }
@@ -46,6 +48,7 @@ public:
 
     /// The present content, in pixels.
     const Ref<const Graphic>& graphic() const;
+    const Surface& pixels() const;
 
 private:
     struct Content;

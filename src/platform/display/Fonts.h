@@ -16,7 +16,7 @@ struct Fonts {
     /// The installed families, sorted.
     static std::vector<std::string> installed();
 
-    /// Whether the font's own face has every character of the text.
+    /// Whether every character of the text can be shown in that font.
     static bool hasGlyphs(std::string_view name, std::string_view text);
 };
 

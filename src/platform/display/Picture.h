@@ -25,6 +25,11 @@ protected:
     void drawContent(DrawList& list, const DrawState& state) const override;
 
 private:
+    const Ref<const Graphic>& shownGraphic() const {
+        return repeated_ ? repeated_ : bitmap_->graphic();
+    }
+    Matrix pixelsToPoints() const;
+
     Ref<Bitmap> bitmap_;
     Point offset_;
     Ref<const Graphic> repeated_;

@@ -13,8 +13,6 @@ class TextLayout;
 /// is pressed; an input field also edits its text and then sends CHANGE.
 class TextField : public DisplayObject {
 public:
-    TextField();
-
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
 
@@ -47,6 +45,7 @@ public:
     /// The size of the text as it is drawn.
     double textWidth() const;
     double textHeight() const;
+    double shownFontSize() const;
 
     /// The line, from 1, at the top of the box. A field that was ever scrolled cuts off its text.
     int scrollLine() const;
@@ -62,6 +61,9 @@ protected:
     bool isMouseTarget() const override { return true; }
 
 private:
+    template <class T>
+    void changeLayout(T& field, const T& value);
+
     const Ref<const TextLayout>& layout() const;
     double textTop() const;
     void edit(KeyboardEvent& event);

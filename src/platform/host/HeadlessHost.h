@@ -61,8 +61,11 @@ public:
 private:
     struct Screen;
 
+    Turn skipToNextTurn();
+
     HeadlessOptions options_;
     bool ownsDataFolder_ = false;
+    bool paintsEveryFrame_ = false;
     double nowMilliseconds_ = 0;
     std::unique_ptr<SilentDevice> sound_;
     std::unique_ptr<Screen> screen_;

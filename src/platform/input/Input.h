@@ -45,6 +45,7 @@ private:
 
     void sendKey(KeyboardEvent event);
     void send(DisplayObject* target, std::string_view type, int delta = 0) const;
+    DisplayObject* hoveredObject() const;
     void hover(DisplayObject* target);
     void followDrag() const;
 

@@ -81,9 +81,15 @@ private:
 
     void advanceOnce(double seconds, std::uint64_t pass);
     void advanceAnimation(double frames);
-    bool sendFrameEvents(double untilFrame);
     void finishAnimation();
+
+    /// These two answer whether the same playing goes on after the handlers have run.
+    bool sendFrameEvents(double untilFrame);
+    bool send(AnimationEvent event);
+
+    void moveTo(double elapsedFrames);
     void pose();
+    void reorderSockets();
 
     Ref<const ArmatureDefinition> definition_;
     std::string name_;

@@ -9,6 +9,7 @@ namespace fuselo {
 
 class Armature;
 struct Content;
+struct KeyFrame;
 struct Pose;
 
 /// One joint of an armature. The animation moves the bone's `socket`, a container in the armature's
@@ -45,14 +46,14 @@ private:
 
     void show(Shown shown);
     void switchContent(const Content* content);
+    void follow(const KeyFrame& key, const Pose& pose, const Bone* parent);
 
     std::string name_;
     Ref<Container> socket_;
     Shown shown_;
     const Content* content_ = nullptr;
     std::vector<std::pair<const Content*, Shown>> built_;
-    const void* lastCommand_ = nullptr;
-    Matrix matrix_;
+    const KeyFrame* key_ = nullptr;
     int z_ = 0;
 };
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/geometry/Color.h"
+#include "platform/geometry/Geometry.h"
+#include "platform/tween/Ease.h"
+
+namespace fuselo {
+
+struct Content;
+
+/// The numbers of a layer or a bone that travel between keys. Angles are degrees.
+struct Pose {
+    double x = 0;
+    double y = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+    double rotate = 0;
+    double skew = 0;
+    double alpha = 1;
+    double bright = 0;
+    double tintAmount = 0;
+
+    /// The frame that a child clip is held on; 0 lets it play.
+    double frame = 0;
+    Rgb tint = 0;
+
+    bool operator==(const Pose&) const = default;
+
+    Transform transform() const;
+    ColorTransform colorTransform() const;
+};
+
+struct KeyFrame {
+    double at = 1;
+    Pose pose;
+
+    /// How the pose is reached from the key before.
+    Ease ease = Ease::Linear;
+    Ref<const Content> content;
+    bool show = true;
+    int z = 0;
+
+    /// The animation that a bone's armature is told to play on this key, if any.
+    std::string play;
+};
+
+/// A sine that is added to one number of the pose.
+struct Wave {
+    double Pose::*number;
+    double amplitude;
+    double periodFrames;
+    double phaseTurns;
+};
+
+/// How one layer of a timeline, or one bone in an animation, changes with time. It has at least one
+/// key, and its keys are in order.
+struct Track {
+    /// The key that holds at that frame.
+    const KeyFrame& keyAt(double frame) const;
+    Pose poseAt(double frame, bool tweened = true) const;
+
+    std::vector<KeyFrame> keys;
+    std::vector<Wave> waves;
+};
+
+}  // namespace fuselo

@@ -1,0 +1,72 @@
+#include "platform/display/ClipTimeline.h"
+
+namespace fuselo {
+
+ClipTimeline::ClipTimeline(Clip& clip, Ref<const SymbolDefinition> symbol)
+    : clip_(clip), symbol_(std::move(symbol)), slots_(symbol_->layers.size()) {}
+
+void ClipTimeline::show(int frame) {
+    for (std::size_t layer = 0; layer < slots_.size(); ++layer) {
+        showLayer(layer, frame);
+    }
+    for (std::size_t layer = 0; layer < slots_.size(); ++layer) {
+        const auto mask = symbol_->layers[layer].maskLayer;
+        if (mask && slots_[*mask].child) {
+            slots_[*mask].child->setVisible(false);
+        }
+        if (mask && slots_[layer].child) {
+            slots_[layer].child->setMask(slots_[*mask].child);
+        }
+    }
+}
+
+void ClipTimeline::showLayer(std::size_t layer, int frame) {
+    const LayerDefinition& definition = symbol_->layers[layer];
+    const KeyFrame& key = definition.track.keyAt(frame);
+    const bool shows = key.show && frame >= definition.from && frame <= definition.to;
+    const Content* content = shows ? key.content.get() : nullptr;
+
+    Slot& slot = slots_[layer];
+    if (content == slot.content) {
+        if (slot.child && slot.child->parent() == &clip_) {
+            applyPose(slot, definition, frame);
+        }
+        return;
+    }
+    clip_.removeChild(std::exchange(slot, {content}).child);
+    if (content) {
+        const auto child = content->instantiate(definition.name);
+        slot.child = child;
+        slot.childClip = dynamic_cast<Clip*>(child.get());
+        applyPose(slot, definition, frame);
+        clip_.addChildAt(child, insertionIndex(layer));
+    }
+}
+
+void ClipTimeline::applyPose(Slot& slot, const LayerDefinition& layer, int frame) const {
+    const Pose pose = layer.track.poseAt(frame);
+    if (pose != slot.pose) {
+        slot.pose = pose;
+        slot.child->setTransform(pose.transform());
+        slot.child->setColorTransform(pose.colorTransform());
+        if (slot.childClip && pose.frame > 0) {
+            slot.childClip->gotoAndStop(static_cast<int>(std::lround(pose.frame)));
+        }
+    }
+    if (slot.childClip && layer.syncFrame) {
+        const int length = slot.childClip->totalFrames();
+        const int steps = frame - layer.from + *layer.syncFrame - 1;
+        slot.childClip->gotoAndStop((steps % length + length) % length + 1);
+    }
+}
+
+int ClipTimeline::insertionIndex(std::size_t layer) const {
+    while (layer-- > 0) {
+        if (const int index = clip_.getChildIndex(slots_[layer].child); index >= 0) {
+            return index + 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace fuselo

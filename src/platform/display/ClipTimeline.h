@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/art/Definitions.h"
+
+namespace fuselo {
+
+/// Keeps the children of one clip in step with the layers of its symbol. A pose is written only
+/// when it changes, so what code sets on a child holds until the art moves that child. A child that
+/// code has taken out is left alone until its layer shows something else.
+class ClipTimeline {
+public:
+    ClipTimeline(Clip& clip, Ref<const SymbolDefinition> symbol);
+
+    const SymbolDefinition& symbol() const { return *symbol_; }
+
+    void show(int frame);
+
+private:
+    struct Slot {
+        const Content* content = nullptr;
+        Ref<DisplayObject> child;
+        Clip* childClip = nullptr;
+        std::optional<Pose> pose;
+    };
+
+    void showLayer(std::size_t layer, int frame);
+    void applyPose(Slot& slot, const LayerDefinition& layer, int frame) const;
+    int insertionIndex(std::size_t layer) const;
+
+    Clip& clip_;
+    Ref<const SymbolDefinition> symbol_;
+    std::vector<Slot> slots_;
+};
+
+}  // namespace fuselo

@@ -1,0 +1,129 @@
+#include "platform/host/HeadlessHost.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/Error.h"
+#include "platform/display/Stage.h"
+#include "platform/paint/SoftwarePainter.h"
+#include "platform/sound/SilentDevice.h"
+
+namespace fuselo {
+
+namespace {
+
+/// Virtual time starts on a whole minute.
+constexpr std::int64_t START_OF_TIME_MILLISECONDS = 1'800'000'000'000;
+
+std::string makeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "fuselo-XXXXXX";
+    if (!mkdtemp(path.data())) {
+        throw Error("no temporary folder could be made");
+    }
+    return path;
+}
+
+}  // namespace
+
+struct HeadlessHost::Screen {
+    std::unique_ptr<Painter> painter;
+};
+
+HeadlessHost::HeadlessHost(HeadlessOptions options)
+    : Host(options.seed),
+      options_(std::move(options)),
+      ownsDataFolder_(options_.dataFolder.empty()),
+      sound_(std::make_unique<SilentDevice>()) {
+    if (ownsDataFolder_) {
+        options_.dataFolder = makeTemporaryFolder();
+    }
+}
+
+HeadlessHost::~HeadlessHost() {
+    endRun();
+    if (ownsDataFolder_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(options_.dataFolder, ignored);
+    }
+}
+
+Host::Turn HeadlessHost::skipToNextTurn() {
+    nowMilliseconds_ = std::max(nowMilliseconds_, nextDueMilliseconds());
+    return runTurn();
+}
+
+void HeadlessHost::runSeconds(double seconds) {
+    const double end = nowMilliseconds_ + seconds * 1000;
+    while (nextDueMilliseconds() <= end + 1e-6) {
+        skipToNextTurn();
+    }
+    nowMilliseconds_ = std::max(nowMilliseconds_, end);
+    Runtime::current().endTurn();
+}
+
+void HeadlessHost::runFrames(int frames) {
+    while (frames > 0) {
+        frames -= skipToNextTurn() == Turn::Frame ? 1 : 0;
+    }
+}
+
+bool HeadlessHost::runUntil(const std::function<bool()>& condition, double limitSeconds) {
+    const double end = nowMilliseconds_ + limitSeconds * 1000;
+    while (!condition()) {
+        if (nowMilliseconds_ >= end) {
+            return false;
+        }
+        runFrames(1);
+    }
+    return true;
+}
+
+Painter& HeadlessHost::painter() {
+    if (!screen_) {
+        screen_ = std::make_unique<Screen>();
+        screen_->painter = std::make_unique<SoftwarePainter>();
+    }
+    return *screen_->painter;
+}
+
+void HeadlessHost::paint() {
+    painter().paint(theStage().stageWidth(), theStage().stageHeight(), 1);
+    paintsEveryFrame_ = true;
+}
+
+Ref<Bitmap> HeadlessHost::screenshot() {
+    // A single picture has no earlier frames to tell which sizes have come to rest.
+    painter().cache().setPatient(!paintsEveryFrame_);
+    painter().paint(theStage().stageWidth(), theStage().stageHeight(), 1);
+    painter().cache().setPatient(false);
+    return Bitmap::of(painter().snapshot());
+}
+
+void HeadlessHost::prepareBitmap(const Bitmap& bitmap, double magnification) {
+    if (paintsEveryFrame_) {
+        painter().prepare(bitmap, magnification);
+    }
+}
+
+std::vector<std::string> HeadlessHost::takePlayedSounds() {
+    return sound_->takeStarted();
+}
+
+std::int64_t HeadlessHost::wallClockMilliseconds() const {
+    return START_OF_TIME_MILLISECONDS + static_cast<std::int64_t>(nowMilliseconds_);
+}
+
+std::optional<std::string> HeadlessHost::probeGpu() {
+    return options_.gpu ? "OpenGL (headless)" : "OpenGL (headless, software)";
+}
+
+bool HeadlessHost::openAddress(const std::string& address) {
+    openedAddresses_.push_back(address);
+    return true;
+}
+
+SoundDevice* HeadlessHost::soundDevice() {
+    return options_.hasSoundDevice ? sound_.get() : nullptr;
+}
+
+}  // namespace fuselo

@@ -1,0 +1,211 @@
+#include "platform/paint/RasterCache.h"
+
+#include <algorithm>
+
+namespace fuselo {
+
+namespace {
+
+/// The cache may hold this many pictures' worth of pixels, and at least the fixed amount.
+constexpr double BUDGET_PICTURES = 6;
+constexpr double MIN_BUDGET_BYTES = 20 << 20;
+
+/// No raster is made larger; beyond it the pixels are magnified.
+constexpr double MAX_SIDE = 4000;
+
+/// A size that is wanted for this many frames in a row has come to rest.
+constexpr int STEADY_FRAMES = 6;
+
+/// The fixed sizes lie this many to a doubling.
+constexpr double SIZES_PER_OCTAVE = 3;
+
+constexpr std::size_t MAX_BOOKKEEPING = 20000;
+
+std::size_t bytesOf(const Raster& raster) {
+    return sizeof(std::uint32_t) * raster.image.width() * raster.image.height();
+}
+
+/// Tints are kept in coarse steps, so that a fading one comes back to the same rasters.
+ColorTransform tintOf(const ColorTransform& color) {
+    if (!color.tints()) {
+        return {};
+    }
+    const auto factor = [](double value) { return std::round(value * 32) / 32; };
+    const auto offset = [](double value) { return std::round(value / 255 * 32) * 255 / 32; };
+    return {
+        factor(color.redMultiplier), factor(color.greenMultiplier), factor(color.blueMultiplier), 1,
+        offset(color.redOffset),     offset(color.greenOffset),     offset(color.blueOffset)};
+}
+
+double fixedSizeFor(double scale) {
+    return std::exp2(std::ceil(std::log2(scale) * SIZES_PER_OCTAVE - 0.1) / SIZES_PER_OCTAVE);
+}
+
+Rect onWholePixels(const Rect& rect) {
+    const Point corner{std::round(rect.x), std::round(rect.y)};
+    return {corner.x, corner.y, std::round(rect.right()) - corner.x,
+            std::round(rect.bottom()) - corner.y};
+}
+
+/// The image less a thin rim, if all of that is opaque. Whatever lies under it need not be painted.
+Rect solidPartOf(const Surface& image) {
+    constexpr int RIM = 3;
+    constexpr int WORTHWHILE_SIDE = 100;
+    const int width = image.width();
+    const int height = image.height();
+    if (width < WORTHWHILE_SIDE || height < WORTHWHILE_SIDE) {
+        return {};
+    }
+    const std::uint32_t* pixels = image.pixels();
+    for (int y = RIM; y < height - RIM; ++y) {
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width;
+        if (!std::all_of(row + RIM, row + width - RIM, [](auto p) { return p >= 0xFF000000U; })) {
+            return {};
+        }
+    }
+    return Rect{0, 0, static_cast<double>(width), static_cast<double>(height)}.inflated(-RIM);
+}
+
+}  // namespace
+
+struct RasterCache::Request {
+    Request(const Graphic& graphic, double scaleX, double scaleY, const ColorTransform& tint)
+        : graphic(graphic), scale(Matrix::scaling(scaleX, scaleY)), tint(tint) {
+        Fingerprint fingerprint;
+        fingerprint.add(graphic.id()).addNumbers(scaleX * 8, scaleY * 8);
+        if (tint.tints()) {
+            fingerprint.addNumbers(tint.redMultiplier, tint.greenMultiplier, tint.blueMultiplier,
+                                   tint.redOffset, tint.greenOffset, tint.blueOffset);
+        }
+        key = fingerprint.value();
+    }
+
+    /// With a clear rim, which gives a resampled raster soft edges.
+    Rect area() const { return scale.apply(graphic.bounds()).roundedOut().inflated(1); }
+
+    const Graphic& graphic;
+    Matrix scale;
+    ColorTransform tint;
+    std::uint64_t key;
+};
+
+void RasterCache::beginFrame(Quality quality, const Rect& picture) {
+    quality_ = quality;
+    picture_ = picture;
+    ++frame_;
+    std::erase_if(wishes_, [this](const auto& wish) { return wish.second.first + 1 < frame_; });
+    if (known_.size() > MAX_BOOKKEEPING) {
+        known_.clear();
+    }
+    trim();
+}
+
+void RasterCache::trim() {
+    const double budget = std::max(MIN_BUDGET_BYTES, BUDGET_PICTURES * sizeof(std::uint32_t) *
+                                                         picture_.width * picture_.height);
+    if (static_cast<double>(bytes_) <= budget) {
+        return;
+    }
+    std::vector<Ref<Raster>> byAge;
+    byAge.reserve(rasters_.size());
+    for (const auto& entry : rasters_) {
+        byAge.push_back(entry.second);
+    }
+    std::ranges::sort(byAge, {}, [](const auto& raster) {
+        return std::pair(raster->lastUsedFrame, raster->key);
+    });
+    for (const auto& raster : byAge) {
+        if (static_cast<double>(bytes_) <= budget * 0.85 || raster->lastUsedFrame + 1 >= frame_) {
+            return;
+        }
+        bytes_ -= bytesOf(*raster);
+        rasters_.erase(raster->key);
+    }
+}
+
+Ref<const Raster> RasterCache::fetch(const Request& request) {
+    auto found = rasters_.find(request.key);
+    if (found == rasters_.end()) {
+        auto raster = std::make_shared<Raster>();
+        const Rect area = request.area();
+        raster->key = request.key;
+        raster->image = request.graphic.rasterise(request.scale, area, request.tint);
+        raster->corner = area.topLeft();
+        raster->solid = solidPartOf(raster->image);
+        bytes_ += bytesOf(*raster);
+        known_.insert(request.graphic.id());
+        found = rasters_.emplace(request.key, std::move(raster)).first;
+    }
+    found->second->lastUsedFrame = frame_;
+    return found->second;
+}
+
+bool RasterCache::deservesExactPixels(const Request& request) {
+    if (rasters_.contains(request.key)) {
+        return true;
+    }
+    if (const Rect area = request.area(); std::max(area.width, area.height) > MAX_SIDE) {
+        return false;
+    }
+    if (patient_ || !known_.contains(request.graphic.id())) {
+        return true;
+    }
+    auto& [lastFrame, count] = wishes_[request.key];
+    count += std::exchange(lastFrame, frame_) == frame_ ? 0 : 1;
+    return count >= STEADY_FRAMES;
+}
+
+std::optional<Placement> RasterCache::place(const DrawItem& item) {
+    const auto& [matrix, color, clip] = item.state;
+    const Rect window = clip ? onWholePixels(*clip).intersected(picture_) : picture_;
+    if (!matrix.apply(item.graphic->bounds()).intersects(window)) {
+        return std::nullopt;
+    }
+    const ColorTransform tint = tintOf(color);
+    const bool keepsOwnPixels = item.graphic->isBitmap() && quality_ != Quality::High;
+
+    Placement placement;
+    if (const Request exact(*item.graphic, matrix.a, matrix.d, tint);
+        matrix.isUpright() && !keepsOwnPixels && deservesExactPixels(exact)) {
+        placement.raster = fetch(exact);
+        placement.matrix = Matrix::translation(std::round(matrix.tx) + placement.raster->corner.x,
+                                               std::round(matrix.ty) + placement.raster->corner.y);
+    } else {
+        placement = placeResampled(item, tint, keepsOwnPixels);
+    }
+    const Surface& image = placement.raster->image;
+    const Rect whole{0, 0, static_cast<double>(image.width()), static_cast<double>(image.height())};
+    placement.area = placement.matrix.apply(whole).roundedOut().intersected(window);
+    placement.alpha = std::min(color.alphaMultiplier, 1.0);
+    return placement.area.empty() ? std::nullopt : std::optional(std::move(placement));
+}
+
+Placement RasterCache::placeResampled(const DrawItem& item, const ColorTransform& tint,
+                                      bool keepsOwnPixels) {
+    const Matrix& matrix = item.state.matrix;
+    const Rect& bounds = item.graphic->bounds();
+    const auto sizeFor = [&](double scale, double side) {
+        return std::min(keepsOwnPixels ? 1 : fixedSizeFor(scale), MAX_SIDE / side);
+    };
+    const double scaleX = sizeFor(std::hypot(matrix.a, matrix.b), bounds.width);
+    const double scaleY = sizeFor(std::hypot(matrix.c, matrix.d), bounds.height);
+
+    Placement placement;
+    placement.raster = fetch({*item.graphic, scaleX, scaleY, tint});
+    const Point corner = placement.raster->corner;
+    placement.matrix = Matrix::translation(corner.x, corner.y)
+                           .then(Matrix::scaling(1 / scaleX, 1 / scaleY))
+                           .then(matrix);
+    placement.aligned = false;
+    placement.smooth = item.smoothing || quality_ != Quality::Low;
+    return placement;
+}
+
+void RasterCache::prepare(const Graphic& graphic, double scale) {
+    const Request request(graphic, scale, scale, {});
+    if (const Rect area = request.area(); std::max(area.width, area.height) <= MAX_SIDE) {
+        fetch(request);
+    }
+}
+
+}  // namespace fuselo

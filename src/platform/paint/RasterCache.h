@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/display/Stage.h"
+#include "platform/paint/DrawList.h"
+
+namespace fuselo {
+
+/// The pixels of one graphic at one scale, in one tint.
+struct Raster {
+    std::uint64_t key = 0;
+    Surface image;
+
+    /// Where the image's top-left corner lies from the scaled graphic's origin, in pixels.
+    Point corner;
+
+    /// The part of the image in which every pixel is opaque; may be empty.
+    Rect solid;
+    std::uint64_t lastUsedFrame = 0;
+};
+
+/// A raster as it lies in the picture.
+struct Placement {
+    Ref<const Raster> raster;
+
+    /// From the raster's pixels to the picture's.
+    Matrix matrix;
+
+    /// The whole pixels that it can touch.
+    Rect area;
+    double alpha = 1;
+
+    /// Copied pixel for pixel; otherwise it is resampled, with or without filtering.
+    bool aligned = true;
+    bool smooth = true;
+
+    bool operator==(const Placement&) const = default;
+};
+
+/// Rasterises each graphic once for each size it is shown at, and keeps that under a memory bound.
+/// An upright graphic at a steady size gets exact pixels, which are copied. One that turns or
+/// changes size is resampled from the next larger of a few fixed sizes, so that an animation does
+/// not rasterise on every frame.
+class RasterCache {
+public:
+    void beginFrame(Quality quality, const Rect& picture);
+
+    /// None for an item that cannot be seen.
+    std::optional<Placement> place(const DrawItem& item);
+
+    void prepare(const Graphic& graphic, double scale);
+
+    /// For single pictures: every upright graphic gets exact pixels at once, whatever that costs.
+    void setPatient(bool patient) { patient_ = patient; }
+
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Request;
+
+    Ref<const Raster> fetch(const Request& request);
+    bool deservesExactPixels(const Request& request);
+    Placement placeResampled(const DrawItem& item, const ColorTransform& tint, bool keepsOwnPixels);
+    void trim();
+
+    std::unordered_map<std::uint64_t, Ref<Raster>> rasters_;
+
+    /// The exact sizes that were wanted in the last frames and not made, with how often in a row.
+    std::unordered_map<std::uint64_t, std::pair<std::uint64_t, int>> wishes_;
+
+    /// The graphics that have been shown at some size.
+    std::unordered_set<std::uint64_t> known_;
+    Quality quality_ = Quality::High;
+    Rect picture_;
+    std::uint64_t frame_ = 0;
+    std::size_t bytes_ = 0;
+    bool patient_ = false;
+};
+
+}  // namespace fuselo

@@ -1,0 +1,198 @@
+#include "platform/skeleton/Armature.h"
+
+#include <algorithm>
+
+#include "platform/art/Definitions.h"
+#include "platform/core/Error.h"
+#include "platform/core/Strings.h"
+#include "platform/skeleton/WorldClock.h"
+
+namespace fuselo {
+
+namespace {
+
+/// Steps that add up to a frame exactly must reach it, whatever their rounding.
+constexpr double FRAME_SLACK = 1e-6;
+
+}  // namespace
+
+Armature::Armature(Ref<const ArmatureDefinition> definition)
+    : definition_(std::move(definition)), name_(definition_->name), display_(create<Container>()) {
+    display_->setSymbolName(name_);
+    for (const BoneDefinition& bone : definition_->bones) {
+        bones_.push_back(std::make_unique<Bone>(bone.name));
+        display_->addChild(bones_.back()->socket());
+    }
+    if (!definition_->animations.empty()) {
+        animation_ = &definition_->animations.front();
+        playing_ = true;
+    }
+    pose();
+}
+
+Armature::~Armature() = default;
+
+Bone* Armature::getBone(std::string_view name) {
+    const auto found = std::ranges::find(bones_, name, &Bone::name);
+    return found == bones_.end() ? nullptr : found->get();
+}
+
+Ref<Armature> Armature::childArmature(std::string_view path) {
+    const auto dot = path.find('.');
+    const Bone* bone = getBone(path.substr(0, dot));
+    if (!bone || !bone->childArmature()) {
+        throw LookupError(concat("'", name_, "' has no armature at '", path, "'"));
+    }
+    const auto& child = bone->childArmature();
+    return dot == std::string_view::npos ? child : child->childArmature(path.substr(dot + 1));
+}
+
+bool Armature::hasAnimation(std::string_view animation) const {
+    return definition_->findAnimation(animation) != nullptr;
+}
+
+const std::string& Armature::currentAnimation() const {
+    static const std::string none;
+    return animation_ ? animation_->name : none;
+}
+
+void Armature::play(std::string_view animation) {
+    const AnimationDefinition* next = definition_->findAnimation(animation);
+    if (!next || disposed_) {
+        return;
+    }
+    const AnimationDefinition* previous = std::exchange(animation_, next);
+    elapsedFrames_ = 0;
+    nextEvent_ = 0;
+    playing_ = true;
+    ++playCount_;
+    pose();
+    if (previous != next) {
+        AnimationEvent event(AnimationEvent::MOVEMENT_CHANGE, next->name);
+        event.previousAnimation = previous->name;
+        dispatchEvent(event);
+    }
+}
+
+void Armature::advanceTime(double seconds) {
+    advanceOnce(seconds, worldClock().newPass());
+}
+
+void Armature::advanceOnce(double seconds, std::uint64_t pass) {
+    if (disposed_ || pass == std::exchange(lastPass_, pass)) {
+        return;
+    }
+    const auto self = keepAlive();
+    const double scaled = seconds * timeScale_;
+    if (playing_) {
+        advanceAnimation(scaled * definition_->framesPerSecond);
+    }
+    for (const auto& bone : bones_) {
+        if (const auto child = bone->childArmature(); child && !disposed_) {
+            child->advanceOnce(scaled, pass);
+        }
+    }
+}
+
+void Armature::advanceAnimation(double frames) {
+    double target = elapsedFrames_ + frames;
+    while (sendFrameEvents(target)) {
+        const double length = animation_->frames;
+        if (target < length - FRAME_SLACK) {
+            moveTo(target);
+            return;
+        }
+        if (!animation_->loop) {
+            finishAnimation();
+            return;
+        }
+        // A loop that tells nobody anything need not be gone round one turn at a time.
+        const bool silent =
+            animation_->events.empty() && !hasEventListener(AnimationEvent::LOOP_COMPLETE);
+        target = std::max(
+            0.0, silent ? std::fmod(target + FRAME_SLACK, length) - FRAME_SLACK : target - length);
+        nextEvent_ = 0;
+        if (!silent && !send({AnimationEvent::LOOP_COMPLETE, animation_->name})) {
+            return;
+        }
+    }
+}
+
+bool Armature::sendFrameEvents(double untilFrame) {
+    while (nextEvent_ < animation_->events.size()) {
+        const FrameLabel& label = animation_->events[nextEvent_];
+        if (label.frame - 1 > untilFrame + FRAME_SLACK) {
+            break;
+        }
+        ++nextEvent_;
+        moveTo(label.frame - 1);
+        AnimationEvent event(AnimationEvent::FRAME_EVENT, animation_->name);
+        event.label = label.name;
+        if (!send(event) || !playing_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Armature::finishAnimation() {
+    moveTo(animation_->frames);
+    playing_ = false;
+    if (send({Event::COMPLETE, animation_->name})) {
+        play(animation_->followOn);
+    }
+}
+
+bool Armature::send(AnimationEvent event) {
+    const auto playsBefore = playCount_;
+    dispatchEvent(event);
+    return playCount_ == playsBefore && !disposed_;
+}
+
+void Armature::moveTo(double elapsedFrames) {
+    elapsedFrames_ = elapsedFrames;
+    if (animation_->moves) {
+        pose();
+    }
+}
+
+void Armature::pose() {
+    const double frame = 1 + elapsedFrames_;
+    bool orderChanged = false;
+    for (std::size_t index = 0; index < bones_.size(); ++index) {
+        const BoneDefinition& definition = definition_->bones[index];
+        const Track& track = animation_ ? animation_->tracks[index] : definition.rest;
+        const KeyFrame& key = track.keyAt(frame);
+        Bone& bone = *bones_[index];
+        bone.follow(key, track.poseAt(frame, tweenEnabled_),
+                    definition.parent ? bones_[*definition.parent].get() : nullptr);
+        orderChanged |= key.z != std::exchange(bone.z_, key.z);
+    }
+    if (orderChanged) {
+        reorderSockets();
+    }
+}
+
+void Armature::reorderSockets() {
+    std::vector<const Bone*> order;
+    std::vector<int> places;
+    for (const auto& bone : bones_) {
+        if (const int place = display_->getChildIndex(bone->socket()); place >= 0) {
+            order.push_back(bone.get());
+            places.push_back(place);
+        }
+    }
+    std::ranges::stable_sort(order, {}, &Bone::z_);
+    std::ranges::sort(places);
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        display_->setChildIndex(order[index]->socket(), places[index]);
+    }
+}
+
+void Armature::dispose() {
+    disposed_ = true;
+    playing_ = false;
+    removeAllEventListeners();
+}
+
+}  // namespace fuselo

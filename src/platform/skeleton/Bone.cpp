@@ -1,0 +1,75 @@
+#include "platform/skeleton/Bone.h"
+
+#include <algorithm>
+
+#include "platform/art/Definitions.h"
+#include "platform/skeleton/Armature.h"
+
+namespace fuselo {
+
+Bone::Bone(std::string name) : name_(std::move(name)), socket_(create<Container>()) {}
+
+void Bone::setDisplay(AnyDisplay display) {
+    const auto own = std::ranges::find_if(
+        built_, [&](const auto& entry) { return entry.second.display.get() == display.object; });
+    show(own == built_.end() ? Shown{share(display.object), nullptr} : own->second);
+}
+
+void Bone::setChildArmature(const Ref<Armature>& armature) {
+    show({armature ? armature->display() : nullptr, armature});
+}
+
+void Bone::show(Shown shown) {
+    socket_->removeChild(shown_.display);
+    shown_ = std::move(shown);
+    if (const auto& display = shown_.display) {
+        display->setPosition(0, 0);
+        display->setScale(1);
+        display->setRotation(0);
+        socket_->addChildAt(display, 0);
+    }
+}
+
+void Bone::switchContent(const Content* content) {
+    if (content == std::exchange(content_, content)) {
+        return;
+    }
+    if (!content) {
+        show({});
+        return;
+    }
+    auto found = std::ranges::find(built_, content, &std::pair<const Content*, Shown>::first);
+    if (found == built_.end()) {
+        Shown shown;
+        if (const auto* definition = std::get_if<Ref<const ArmatureDefinition>>(&content->what)) {
+            shown.armature = create<Armature>(*definition);
+            shown.display = shown.armature->display();
+        } else {
+            shown.display = content->instantiate();
+        }
+        found = built_.emplace(built_.end(), content, std::move(shown));
+    }
+    show(found->second);
+}
+
+void Bone::follow(const KeyFrame& key, const Pose& pose, const Bone* parent) {
+    switchContent(key.content.get());
+
+    const Matrix matrix = pose.transform().matrix();
+    const ColorTransform color = pose.colorTransform();
+    socket_->setMatrix(parent ? matrix.then(parent->socket_->matrix()) : matrix);
+    socket_->setColorTransform(parent ? color.then(parent->socket_->colorTransform()) : color);
+    socket_->setVisible(key.show && (!parent || parent->socket_->visible()));
+
+    if (auto* clip = pose.frame > 0 ? dynamic_cast<Clip*>(shown_.display.get()) : nullptr) {
+        clip->gotoAndStop(static_cast<int>(std::lround(pose.frame)));
+    }
+    const auto child = shown_.armature;
+    const bool isNewKey = &key != std::exchange(key_, &key);
+    if (isNewKey && child && !key.play.empty() &&
+        !(child->isPlaying() && child->currentAnimation() == key.play)) {
+        child->play(key.play);
+    }
+}
+
+}  // namespace fuselo
