@@ -17,20 +17,20 @@ namespace fuselo {
 namespace {
 
 /// Drawings are rendered in the middle of a page of this size, so that nothing is cut off.
-constexpr double PAGE_SIZE = 4096;
+constexpr double PAGE_SIZE = 3000;
 
 /// A recording keeps coordinates on a grid and measures in whole units, so it is made magnified.
-constexpr double MAGNIFICATION = 20;
+/// The magnified page must stay within Cairo's 32767 pixels.
+constexpr double MAGNIFICATION = 10;
 
 constexpr std::string_view USE_PREFIX = "shown-drawing-";
 
-const Matrix RECORDING_TO_DRAWING = Matrix::scaling(1 / MAGNIFICATION, 1 / MAGNIFICATION)
-                                        .then(Matrix::translation(-PAGE_SIZE / 2, -PAGE_SIZE / 2));
+const Matrix RECORDING_TO_DRAWING = Matrix::scaling(1 / MAGNIFICATION, 1 / MAGNIFICATION);
 
 class Drawing : public Graphic {
 public:
-    explicit Drawing(Surface recording)
-        : Graphic(inkOf(recording)), recording_(std::move(recording)) {}
+    Drawing(Surface recording, const Rect& bounds)
+        : Graphic(bounds), recording_(std::move(recording)) {}
 
     void paint(const Canvas& canvas) const override {
         const Canvas::Saved saved(canvas);
@@ -41,19 +41,66 @@ public:
     }
 
 private:
-    static Rect inkOf(const Surface& recording) {
-        Rect ink;
-        cairo_recording_surface_ink_extents(recording.get(), &ink.x, &ink.y, &ink.width,
-                                            &ink.height);
-        if (ink.empty()) {
-            return {};
+    Surface recording_;
+};
+
+Rect recordedInk(const Surface& recording) {
+    Rect ink;
+    cairo_recording_surface_ink_extents(recording.get(), &ink.x, &ink.y, &ink.width, &ink.height);
+    return {ink.x / MAGNIFICATION, ink.y / MAGNIFICATION, ink.width / MAGNIFICATION,
+            ink.height / MAGNIFICATION};
+}
+
+/// The part of a drawing's bounds that has ink, found by looking at its pixels.
+Rect paintedInk(const Drawing& drawing) {
+    constexpr double SIDE_PIXELS = 256;
+    const Rect& bounds = drawing.bounds();
+    const double scale = SIDE_PIXELS / std::max({bounds.width, bounds.height, 1.0});
+    const Matrix magnify = Matrix::scaling(scale, scale);
+    const Rect area = magnify.apply(bounds).roundedOut();
+    const Surface image = drawing.rasterise(magnify, area);
+    const std::uint32_t* pixel = image.pixels();
+    Rect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0, width = image.width(); x < width; ++x) {
+            if (*pixel++ != 0) {
+                ink = ink.united({area.x + x, area.y + y, 1, 1});
+            }
         }
-        const double origin = MAGNIFICATION * PAGE_SIZE / 2;
-        return {(ink.x - origin) / MAGNIFICATION, (ink.y - origin) / MAGNIFICATION,
-                ink.width / MAGNIFICATION, ink.height / MAGNIFICATION};
+    }
+    return magnify.inverted().apply(ink).intersected(bounds);
+}
+
+/// librsvg paints whatever has an `opacity` on a page of its own, which is slow to replay. For a
+/// single shape, the opacities of its fill and its stroke do the same.
+class OpacityFlattener : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override {
+        const std::string_view tag = node.name();
+        if (tag == "style") {
+            node.text() = flattenedRules(node.text().get()).c_str();
+        } else if (const auto opacity = node.attribute("opacity");
+                   opacity && tag != "g" && tag != "use") {
+            for (const char* name : {"fill-opacity", "stroke-opacity"}) {
+                const double value = node.attribute(name).as_double(1) * opacity.as_double();
+                node.remove_attribute(name);
+                node.append_attribute(name) = numberText(value).c_str();
+            }
+            node.remove_attribute(opacity);
+        }
+        return true;
     }
 
-    Surface recording_;
+private:
+    static std::string flattenedRules(std::string rules) {
+        constexpr std::string_view PROPERTY = " opacity:";
+        for (auto at = rules.find(PROPERTY); at != rules.npos; at = rules.find(PROPERTY, at)) {
+            const auto length = rules.find_first_of(";}", at) - at;
+            const std::string declaration = rules.substr(at + 1, length - 1);
+            rules.replace(at, length, concat(" fill-", declaration, "; stroke-", declaration));
+        }
+        return rules;
+    }
 };
 
 /// Finds what librsvg would pass over in silence: an id that stands twice, a reference to none.
@@ -149,6 +196,8 @@ Sheet::Sheet(std::string path) : path_(std::move(path)) {
         }
     }
     showDrawings(root, ids_);
+    OpacityFlattener flattener;
+    document.traverse(flattener);
     std::ostringstream stream;
     document.save(stream, "", pugi::format_raw);
     source_ = stream.str();
@@ -175,12 +224,22 @@ const Ref<const Graphic>& Sheet::drawing(const std::string& id) {
     }
     const Surface recording = Surface::recording();
     const Canvas canvas(recording, Matrix::scaling(MAGNIFICATION, MAGNIFICATION));
+    canvas.transform(Matrix::translation(-PAGE_SIZE / 2, -PAGE_SIZE / 2));
     const RsvgRectangle page{0, 0, PAGE_SIZE, PAGE_SIZE};
     const std::string shown = concat("#", USE_PREFIX, id);
     if (rsvg_handle_render_layer(handle_.get(), canvas, shown.c_str(), &page, &error) == FALSE) {
         fail(path_, error);
     }
-    drawing = std::make_shared<Drawing>(recording);
+    Rect bounds = recordedInk(recording);
+    if (bounds.width >= PAGE_SIZE) {
+        // A translucent group is recorded as a whole page. librsvg's own measure ignores clipping.
+        RsvgRectangle ink{};
+        rsvg_handle_get_geometry_for_layer(handle_.get(), shown.c_str(), &page, &ink, nullptr,
+                                           nullptr);
+        bounds = paintedInk(
+            {recording, {ink.x - PAGE_SIZE / 2, ink.y - PAGE_SIZE / 2, ink.width, ink.height}});
+    }
+    drawing = std::make_shared<Drawing>(recording, bounds);
     return drawing;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/StartValues.h"
 
 namespace fuselo {
 
@@ -18,9 +19,7 @@ Runtime::Runtime(Host& host) : host_(host) {
 }
 
 Runtime::~Runtime() {
-    for (const auto& reset : resets_) {
-        reset();
-    }
+    StartValues::restoreAll();
     endTurn();
     while (!services_.empty()) {
         auto [slot, service] = std::move(services_.back());
@@ -47,10 +46,6 @@ void Runtime::endTurn() {
     while (!retired_.empty()) {
         const auto freed = std::exchange(retired_, {});
     }
-}
-
-void Runtime::atEnd(std::function<void()> reset) {
-    resets_.push_back(std::move(reset));
 }
 
 std::size_t Runtime::newSlot() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -37,9 +36,6 @@ public:
     void freeAfterTurn(Ref<Object> object);
     void endTurn();
 
-    /// Registers what puts a static record back to its start values when the run ends.
-    void atEnd(std::function<void()> reset);
-
 private:
     static std::size_t newSlot();
     void install(std::size_t slot, const Ref<void>& service);
@@ -48,7 +44,6 @@ private:
     std::vector<void*> slots_;
     std::vector<std::pair<std::size_t, Ref<void>>> services_;
     std::vector<Ref<Object>> retired_;
-    std::vector<std::function<void()>> resets_;
 };
 
 template <class T>
