@@ -5,6 +5,8 @@
 
 #include "platform/core/Error.h"
 #include "platform/display/Stage.h"
+#include "platform/gpu/GlPainter.h"
+#include "platform/gpu/OffscreenContext.h"
 #include "platform/paint/SoftwarePainter.h"
 #include "platform/sound/SilentDevice.h"
 
@@ -26,6 +28,7 @@ std::string makeTemporaryFolder() {
 }  // namespace
 
 struct HeadlessHost::Screen {
+    std::optional<OffscreenContext> context;
     std::unique_ptr<Painter> painter;
 };
 
@@ -80,8 +83,14 @@ bool HeadlessHost::runUntil(const std::function<bool()>& condition, double limit
 
 Painter& HeadlessHost::painter() {
     if (!screen_) {
-        screen_ = std::make_unique<Screen>();
-        screen_->painter = std::make_unique<SoftwarePainter>();
+        auto screen = std::make_unique<Screen>();
+        if (options_.gpu) {
+            screen->context.emplace();
+            screen->painter = std::make_unique<GlPainter>();
+        } else {
+            screen->painter = std::make_unique<SoftwarePainter>();
+        }
+        screen_ = std::move(screen);
     }
     return *screen_->painter;
 }

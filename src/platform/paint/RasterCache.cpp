@@ -201,6 +201,10 @@ Placement RasterCache::placeResampled(const DrawItem& item, const ColorTransform
     return placement;
 }
 
+Ref<const Raster> RasterCache::atOwnSize(const Graphic& graphic) {
+    return fetch({graphic, 1, 1, {}});
+}
+
 void RasterCache::prepare(const Graphic& graphic, double scale) {
     const Request request(graphic, scale, scale, {});
     if (const Rect area = request.area(); std::max(area.width, area.height) <= MAX_SIDE) {

@@ -52,6 +52,7 @@ public:
     std::optional<Placement> place(const DrawItem& item);
 
     void prepare(const Graphic& graphic, double scale);
+    Ref<const Raster> atOwnSize(const Graphic& graphic);
 
     /// For single pictures: every upright graphic gets exact pixels at once, whatever that costs.
     void setPatient(bool patient) { patient_ = patient; }

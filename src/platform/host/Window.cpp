@@ -1,0 +1,212 @@
+#include "platform/host/Window.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include "platform/core/Error.h"
+#include "platform/core/Strings.h"
+#include "platform/gpu/GlPainter.h"
+#include "platform/paint/PixelFilters.h"
+#include "platform/paint/SoftwarePainter.h"
+
+namespace fuselo {
+
+namespace {
+
+/// What the window leaves free of the desktop's height, for its title bar.
+constexpr int TITLE_BAR_ROOM = 40;
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+class VideoSystem {
+public:
+    VideoSystem() {
+        // With this hint a window's surface is plain memory, and costs a tenth of the processor.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throw Error(concat("there is no display to open a window on: ", SDL_GetError()));
+        }
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (driver == "offscreen" || driver == "dummy") {
+            SDL_Quit();
+            throw Error("there is no display to open a window on");
+        }
+    }
+
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_Quit(); }
+};
+
+/// The largest of 1, 1.5, 2 ... at which the stage fits the desktop.
+double chooseFactor() {
+    SDL_Rect desktop{};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const double fitting =
+        std::min(static_cast<double>(desktop.w) / Stage::START_WIDTH,
+                 static_cast<double>(desktop.h - TITLE_BAR_ROOM) / Stage::START_HEIGHT);
+    return std::max(1.0, std::floor(fitting * 2) / 2);
+}
+
+bool hasCairoLayout(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGB888 ||
+           surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
+
+struct Window::Native {
+    VideoSystem video;
+    Owned<SDL_Cursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor};
+    Owned<SDL_Window> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
+
+    /// The pixels that Cairo paints into, while they are the window's own.
+    void* paintedPixels = nullptr;
+};
+
+Window::Window(const std::string& title, bool trustAnyOpenGl)
+    : native_(std::make_unique<Native>()), factor_(chooseFactor()) {
+    open(title, true);
+    if (!startOpenGl(trustAnyOpenGl)) {
+        open(title, false);
+        if (!native_->window) {
+            throw Error(concat("no window could be opened: ", SDL_GetError()));
+        }
+        painter_ = std::make_unique<SoftwarePainter>();
+    }
+    SDL_SetWindowMinimumSize(native_->window.get(), Stage::START_WIDTH / 2,
+                             Stage::START_HEIGHT / 2);
+    SDL_ShowWindow(native_->window.get());
+
+    // An input method would swallow the keys that steer the robots.
+    SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+void Window::open(const std::string& title, bool withOpenGl) {
+    native_->context.reset();
+    native_->window.reset();
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (withOpenGl ? static_cast<Uint32>(SDL_WINDOW_OPENGL) : 0U);
+    native_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED,
+                                           static_cast<int>(Stage::START_WIDTH * factor_),
+                                           static_cast<int>(Stage::START_HEIGHT * factor_), flags));
+}
+
+bool Window::startOpenGl(bool trustAnyOpenGl) {
+    if (native_->window) {
+        native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
+    }
+    driver_ = native_->context ? GlPainter::describeDriver() : std::nullopt;
+    if (driver_ && trustAnyOpenGl) {
+        driver_ = "OpenGL";
+    }
+    if (!driver_ || contains(*driver_, "software")) {
+        return false;
+    }
+    try {
+        painter_ = std::make_unique<GlPainter>();
+    } catch (const Error&) {
+        driver_.reset();
+        return false;
+    }
+    // The rules count frames, so the display's own rate must never hold the loop up.
+    if (SDL_GL_SetSwapInterval(-1) != 0) {
+        SDL_GL_SetSwapInterval(0);
+    }
+    return true;
+}
+
+double Window::pixelFactor() const {
+    int units = 1;
+    int pixels = 1;
+    SDL_GetWindowSize(native_->window.get(), &units, nullptr);
+    SDL_GetWindowSizeInPixels(native_->window.get(), &pixels, nullptr);
+    return factor_ * pixels / std::max(units, 1);
+}
+
+Point Window::stageSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(native_->window.get(), &width, &height);
+    return toStage(width, height);
+}
+
+void Window::setIcon(const Bitmap& icon) {
+    const std::uint32_t* first = icon.pixels().pixels();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(icon.width()) * icon.height());
+    std::transform(first, first + pixels.size(), pixels.begin(), unpremultiplied);
+    const Owned<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width(), icon.height(), 32,
+                                           icon.width() * 4, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    SDL_SetWindowIcon(native_->window.get(), surface.get());
+}
+
+void Window::showHandCursor(bool hand) {
+    if (hand != std::exchange(handCursor_, hand)) {
+        SDL_SetCursor(hand ? native_->hand.get() : SDL_GetDefaultCursor());
+    }
+}
+
+void Window::invalidate() {
+    native_->paintedPixels = nullptr;
+    painter_->invalidate();
+}
+
+void Window::update() {
+    SDL_Window* window = native_->window.get();
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) {
+        return;
+    }
+    if (!native_->context) {
+        updateWithCairo();
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    if (painter_->paint(width, height, pixelFactor())) {
+        static_cast<GlPainter&>(*painter_).present();
+        SDL_GL_SwapWindow(window);
+    }
+}
+
+void Window::updateWithCairo() {
+    SDL_Surface* surface = SDL_GetWindowSurface(native_->window.get());
+    if (!surface) {
+        throw Error(concat("the window cannot be painted: ", SDL_GetError()));
+    }
+    auto& painter = static_cast<SoftwarePainter&>(*painter_);
+    const bool direct = hasCairoLayout(*surface);
+    if (direct && surface->pixels != std::exchange(native_->paintedPixels, surface->pixels)) {
+        painter.setTarget(Surface(cairo_image_surface_create_for_data(
+            static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_RGB24, surface->w,
+            surface->h, surface->pitch)));
+    }
+    if (!painter.paint(surface->w, surface->h, pixelFactor())) {
+        return;
+    }
+    if (!direct) {
+        SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888,
+                          painter.snapshot().pixels(), surface->w * 4, surface->format->format,
+                          surface->pixels, surface->pitch);
+    }
+    std::vector<SDL_Rect> areas;
+    for (const Rect& area : painter.changedAreas()) {
+        areas.push_back({static_cast<int>(area.x), static_cast<int>(area.y),
+                         static_cast<int>(area.width), static_cast<int>(area.height)});
+    }
+    SDL_UpdateWindowSurfaceRects(native_->window.get(), areas.data(),
+                                 static_cast<int>(areas.size()));
+}
+
+}  // namespace fuselo

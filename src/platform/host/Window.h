@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/paint/Painter.h"
+
+struct SDL_Window;
+
+namespace fuselo {
+
+/// The desktop's window and the painter that fills it: OpenGL where the driver is hardware, and
+/// otherwise Cairo. Throws an `Error` when there is no display.
+class Window {
+public:
+    Window(const std::string& title, bool trustAnyOpenGl);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// What the probe found; see `Host::probeGpu`.
+    const std::optional<std::string>& driver() const { return driver_; }
+
+    Painter& painter() { return *painter_; }
+
+    /// The screen's pixels to each of the stage's.
+    double pixelFactor() const;
+
+    /// From the desktop's units, in which it reports the pointer, to the stage's pixels.
+    Point toStage(int x, int y) const { return Point{x / factor_, y / factor_}; }
+    Point stageSize() const;
+
+    void setIcon(const Bitmap& icon);
+    void showHandCursor(bool hand);
+
+    /// The desktop has lost the window's content, or changed its size.
+    void invalidate();
+
+    /// Paints what has changed and puts it on the screen.
+    void update();
+
+private:
+    struct Native;
+
+    void open(const std::string& title, bool withOpenGl);
+    bool startOpenGl(bool trustAnyOpenGl);
+    void updateWithCairo();
+
+    std::unique_ptr<Native> native_;
+    std::unique_ptr<Painter> painter_;
+    std::optional<std::string> driver_;
+    double factor_ = 1;
+    bool handCursor_ = false;
+};
+
+}  // namespace fuselo

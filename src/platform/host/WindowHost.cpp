@@ -1,0 +1,179 @@
+#include "platform/host/WindowHost.h"
+
+#include <cstdlib>
+#include <random>
+
+#include <SDL.h>
+
+#include "platform/core/Strings.h"
+#include "platform/host/SdlKeys.h"
+#include "platform/host/Window.h"
+#include "platform/input/Input.h"
+#include "platform/sound/MixerDevice.h"
+
+namespace fuselo {
+
+namespace {
+
+constexpr int LINES_PER_NOTCH = 3;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+WindowHost::WindowHost(WindowOptions options)
+    : Host(std::random_device()()),
+      options_(std::move(options)),
+      window_(std::make_unique<Window>(options_.title, options_.trustAnyOpenGl)) {}
+
+WindowHost::~WindowHost() {
+    endRun();
+}
+
+void WindowHost::run() {
+    while (running_) {
+        // Sleeps until something is due or the player does something.
+        const double wait = std::ceil(nextDueMilliseconds() - nowMilliseconds());
+        SDL_Event event;
+        for (int got = SDL_WaitEventTimeout(&event, static_cast<int>(std::max(wait, 0.0)));
+             got != 0; got = SDL_PollEvent(&event)) {
+            handle(event);
+        }
+        if (runTurn() == Turn::Frame) {
+            followWindowSize();
+            window_->showHandCursor(theInput().wantsHandCursor());
+            window_->update();
+        }
+    }
+}
+
+void WindowHost::followWindowSize() {
+    // A size that the desktop gives before the game listens for it is told as soon as it does.
+    Stage& stage = theStage();
+    const Point size = window_->stageSize();
+    const int width = std::max(1, static_cast<int>(size.x));
+    const int height = std::max(1, static_cast<int>(size.y));
+    if ((width != stage.stageWidth() || height != stage.stageHeight()) &&
+        stage.hasEventListener(Event::RESIZE)) {
+        stage.resize(width, height);
+    }
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+    Input& input = theInput();
+    switch (event.type) {
+        case SDL_QUIT:
+            quit();
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event);
+            break;
+        case SDL_KEYDOWN:
+            if (const int code = keyCodeOf(event.key.keysym)) {
+                input.keyDown(code, characterOf(event.key.keysym));
+            }
+            break;
+        case SDL_KEYUP:
+            input.keyUp(keyCodeOf(event.key.keysym));
+            break;
+        case SDL_MOUSEMOTION:
+            input.pointerMove(window_->toStage(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            input.pointerMove(window_->toStage(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                input.pointerDown();
+            } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                input.secondaryDown();
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                input.pointerUp();
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            input.wheel(event.wheel.y * LINES_PER_NOTCH);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+            window_->invalidate();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            theInput().setWindowFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            theInput().pointerLeave();
+            break;
+        default:
+            break;
+    }
+}
+
+double WindowHost::nowMilliseconds() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
+        .count();
+}
+
+std::int64_t WindowHost::wallClockMilliseconds() const {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+}
+
+std::optional<std::string> WindowHost::probeGpu() {
+    return window_->driver();
+}
+
+std::string WindowHost::systemLanguage() const {
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> locale(SDL_GetPreferredLocales(), SDL_free);
+    if (!locale || !locale->language) {
+        return "en-US";
+    }
+    return locale->country ? concat(locale->language, "-", locale->country) : locale->language;
+}
+
+std::string WindowHost::systemName() const {
+    return SDL_GetPlatform();
+}
+
+std::string WindowHost::dataFolder() const {
+    // By the XDG rules, a relative path counts as none.
+    const std::string chosen = environment("XDG_DATA_HOME");
+    const std::string base =
+        chosen.starts_with('/') ? chosen : environment("HOME") + "/.local/share";
+    return concat(base, "/", options_.folderName);
+}
+
+bool WindowHost::openAddress(const std::string& address) {
+    return SDL_OpenURL(address.c_str()) == 0;
+}
+
+SoundDevice* WindowHost::soundDevice() {
+    // Opening the sound card takes a while, so it waits until the first picture is up.
+    if (!sound_) {
+        sound_ = MixerDevice::open();
+    }
+    return sound_->get();
+}
+
+void WindowHost::setWindowIcon(const Bitmap& icon) {
+    window_->setIcon(icon);
+}
+
+void WindowHost::prepareBitmap(const Bitmap& bitmap, double magnification) {
+    window_->painter().prepare(bitmap, magnification * window_->pixelFactor());
+}
+
+}  // namespace fuselo
