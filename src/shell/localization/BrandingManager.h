@@ -3,26 +3,36 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/EventDispatcher.h"
-#include "platform/services/LocalizedString.h"
+#include "platform/core/Singleton.h"
+#include "platform/services/BrandSystem.h"
 
 namespace fuselo {
 
-class BrandSystem;
-class Clip;
+struct BrandingComponentTypes {
+    static constexpr std::string_view BRAND_SYSTEM = BrandSystem::NAME;
+    static constexpr std::string_view LOGO = BrandSystem::LOGO;
+    static constexpr std::string_view COPYRIGHT = BrandSystem::COPYRIGHT;
+    static constexpr std::string_view LANGUAGE_SELECTOR = BrandSystem::LANGUAGE_SELECTOR;
+    static constexpr std::string_view LOCALISED_TEXTFIELD = "Brand_LT";
+    static constexpr std::string_view LOCALISED_BUTTON = "BrandLTFButton";
+
+    static const std::string& API_ROOT();
+};
 
 /// The game's access to the branded components, texts, language and adverts of the services. It
 /// must exist before they connect, or it never becomes ready; until it is, it answers empty values.
 /// It passes on the services' COMPONENTS_READY and LOCALE_CHANGED, and BRANDING_READY.
 class BrandingManager : public EventDispatcher {
 public:
-    static constexpr std::string_view BRANDING_READY = "brandingReady";
-    static constexpr std::string_view GAME_GROUP = "VexaGames_Game";
+    static constexpr std::string_view BRANDING_READY = BrandSystem::BRANDING_READY;
+    static constexpr std::string_view GAME_GROUP = BrandSystem::GAME_GROUP;
 
-    static BrandingManager& getInstance();
+    static const std::string& DEFAULT_MORE_GAMES_LINK();
 
-    bool isReady() const { return ready_; }
-    bool isAvailable() const { return ready_; }
+    static BrandingManager& getInstance() { return Singleton<BrandingManager>::get(); }
+
+    bool isReady() const { return system_ != nullptr; }
+    bool isAvailable() const { return isReady(); }
 
     /// Null when the component cannot be had.
     Ref<Clip> createComponent(std::string_view typeName);
@@ -47,14 +57,13 @@ public:
     void requestOnGameAd(const Handler& callback);
 
 private:
-    struct Holder;
+    friend class Singleton<BrandingManager>;
 
     BrandingManager();
     void onComponentsReady();
     void passOn(Event& event);
 
     BrandSystem* system_ = nullptr;
-    bool ready_ = false;
 };
 
 }  // namespace fuselo

@@ -2,30 +2,31 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "foundation/IDestroyable.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
+#include "shell/Versions.h"
+#include "shell/vexaSystemTool/SentNames.h"
 
 namespace fuselo {
 
 class DisplayObject;
 class KeyboardEvent;
-class Store;
 
 /// Reports achievements and scores to the publisher's services. Nothing here fails towards the
 /// caller: what an unavailable service cannot take is skipped, and may be sent again later.
 class Award_HighScore : public Object, public IDestroyable {
 public:
-    static Award_HighScore& instance();
+    static constexpr std::string_view VERSION = framework_internal::VERSION;
+
+    static Award_HighScore& instance() { return Singleton<Award_HighScore>::get(); }
 
     /// False only while the connection to the services is being made.
     static bool initializedFinish();
 
-    Award_HighScore();
-
     /// Connects if nothing has yet. In a debug build, Ctrl and a digit then send that award.
-    void init(const std::string& gameName, DisplayObject* parent, bool isDebug = false,
+    void init(const std::string& gameName, DisplayObject& parent, bool isDebug = false,
               const std::string& gameId = {});
 
     /// A name is sent once in a run, or every time with `repeat`; without `perSession`, once ever.
@@ -46,10 +47,12 @@ public:
     void destroy() override;
 
 private:
+    friend class Singleton<Award_HighScore>;
+
+    Award_HighScore() = default;
     void onDebugKey(KeyboardEvent& event);
 
-    Ref<Store> store_;
-    std::vector<std::string> sent_;
+    SentNames sent_{"vexagamesAward"};
 };
 
 }  // namespace fuselo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/display/TextFormat.h"
+#include "shell/localization/BrandingComponent.h"
+
+namespace fuselo {
+
+/// A clip whose first child is a text field that follows the player's language until the clip
+/// leaves the stage. An id that the tables lack keeps the text that was drawn.
+class TranslatedClip : public BrandingComponent {
+protected:
+    void init() override;
+    virtual void updateText() = 0;
+
+private:
+    void stopFollowing();
+};
+
+/// Takes its id from the field's name, and fits the text into the field's box.
+class NewTransText : public TranslatedClip {
+    void init() override;
+    void updateText() override;
+
+    Ref<TextField> field_;
+    Rect box_;
+    TextFormat drawnFormat_;
+};
+
+/// Takes its id from its symbol's name, and has a frame drawn for each locale, labelled with its
+/// code. The frame "ot-OT" serves all others, with a text from the table.
+class NewTransText_v2 : public TranslatedClip {
+    void symbolBuilt() override;
+    void updateText() override;
+    void replaceText();
+};
+
+}  // namespace fuselo
