@@ -19,6 +19,7 @@ public:
 
 private:
     void drown();
+    void release() override;
 
     S_AbstractRobot* robot_;
     Handler callback_;

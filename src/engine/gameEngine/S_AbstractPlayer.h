@@ -10,6 +10,7 @@ namespace fuselo {
 class IRobotControl;
 class S_AbstractRobot;
 class S_GameController;
+class S_GameInterface;
 
 /// The owner of one robot for a whole game. It keeps the outfit, the lives and the scores, writes
 /// them into its slot of the panel, and builds its robot anew for every level.
@@ -86,6 +87,7 @@ private:
     void startAI();
     void disposeAI();
     void setScoreAlarm(bool flashing);
+    void showFigure(void (S_GameInterface::*field)(int, int), int value);
     std::string storeKey(std::string_view counter) const;
 
     std::string aiProfile_;

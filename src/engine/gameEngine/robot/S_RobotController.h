@@ -69,6 +69,7 @@ public:
 
 private:
     bool mayRestart() const;
+    void faceThePendingMove();
 
     S_AbstractRobot* robot_;
     S_RobotView* view_;

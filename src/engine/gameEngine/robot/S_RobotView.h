@@ -82,7 +82,6 @@ private:
     Ref<Armature> rideArmature(Direction direction);
     void showFigure(Direction direction);
     void mount();
-    void dismount();
     void place();
     void changeGait(const std::string& from, const std::string& to);
 

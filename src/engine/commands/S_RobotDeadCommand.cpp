@@ -1,0 +1,82 @@
+#include "engine/commands/S_RobotDeadCommand.h"
+
+#include "engine/gameEngine/Effects.h"
+#include "engine/gameEngine/S_AbstractPlayer.h"
+#include "engine/gameEngine/robot/S_AbstractRobot.h"
+#include "engine/gameEngine/robot/S_RobotView.h"
+#include "engine/items/ItemClass.h"
+#include "engine/items/S_AbstractItem.h"
+#include "engine/match/S_GameController.h"
+#include "foundation/data/GameMode.h"
+#include "foundation/tool/SpriteProxy.h"
+#include "platform/core/Chance.h"
+
+namespace fuselo {
+
+namespace {
+
+constexpr Point CLIP_OFFSET{0, 10};
+
+/// Of the power-ups, and again of the weapons.
+constexpr std::size_t MOST_THROWN = 2;
+constexpr double SHORTEST_FLIGHT_SECONDS = 0.8;
+
+void throwBack(const S_AbstractRobot& robot, const IPickUp& taken, Cell target) {
+    const double seconds = SHORTEST_FLIGHT_SECONDS + std::abs(randomReal() - 0.5);
+    makeItem(robot.game, *itemClassOf(taken), target)->throwFrom(robot.view->position(), seconds);
+}
+
+}  // namespace
+
+void S_RobotDeadCommand::execute() {
+    if (robot_->isDead() || robot_->isDisposed()) {
+        return;
+    }
+    robot_->setState(RobotState::DEAD);
+    if (!isShowDisplay_) {
+        robot_->player->robotDead();
+        conclude();
+        return;
+    }
+
+    S_GameController& game = *robot_->game;
+    const auto clip = startClip("death_robot_" + std::to_string(robot_->model->robotID));
+    clip->setPosition(robot_->view->position() + CLIP_OFFSET);
+    game.view->floorContainer()->addChild(clip);
+    playOnce(clip, {this, &S_RobotDeadCommand::conclude});
+    game.gameEngine->addDeadHandler({robot_->player, &S_AbstractPlayer::robotDead});
+}
+
+void S_RobotDeadCommand::conclude() {
+    if (robot_->isDisposed()) {
+        return;
+    }
+    const std::string& mode = robot_->game->gameMode;
+    if (mode != GameMode::ARCADE_MODE && (mode != GameMode::BLOCK_HIT_MODE || !isShowDisplay_)) {
+        spitProp();
+    }
+    robot_->game->deleRobot(robot_);
+}
+
+void S_RobotDeadCommand::spitProp() {
+    std::vector<Cell> free = S_AbstractMoveObject::getAllEmptyPositions(robot_->map());
+
+    std::vector<IPickUp*>& powerUps = robot_->model->propArr;
+    const std::size_t count = std::min(MOST_THROWN, powerUps.size());
+    if (free.size() > count) {
+        for (std::size_t i = count; i-- > 0;) {
+            throwBack(*robot_, *powerUps[i], takeAtRandom(free));
+            powerUps.erase(powerUps.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+
+    std::vector<IPickUp*>& weapons = robot_->model->weaponPropArr;
+    if (free.size() > MOST_THROWN) {
+        for (std::size_t i = 0; i < MOST_THROWN && !weapons.empty(); ++i) {
+            const IPickUp* weapon = takeAtRandom(weapons);
+            throwBack(*robot_, *weapon, takeAtRandom(free));
+        }
+    }
+}
+
+}  // namespace fuselo

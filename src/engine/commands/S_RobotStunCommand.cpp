@@ -1,0 +1,58 @@
+#include "engine/commands/S_RobotStunCommand.h"
+
+#include "engine/gameEngine/Effects.h"
+#include "engine/gameEngine/GridGeometry.h"
+#include "engine/gameEngine/robot/S_AbstractRobot.h"
+#include "engine/gameEngine/robot/S_RobotController.h"
+#include "engine/gameEngine/robot/S_RobotView.h"
+#include "engine/match/S_GameController.h"
+#include "foundation/RootConstants.h"
+#include "foundation/robot/CommandChain.h"
+#include "platform/skeleton/Armature.h"
+
+namespace fuselo {
+
+namespace {
+
+constexpr int STUN_TIME = 5 * RootConstants::GAME_FRAMERATE;
+constexpr Point HEAD_POINT{10, 0};
+constexpr double STARS_ABOVE_HEAD = 20;
+
+}  // namespace
+
+S_RobotStunCommand::S_RobotStunCommand(S_AbstractRobot* robot) : robot_(robot) {
+    if (robot_->isDead() || robot_->isDisposed()) {
+        return;
+    }
+    robot_->setState(RobotState::STUN);
+    robot_->controller->freeze();
+    robot_->view->normalStop();
+
+    // An earlier stun is removed, not just replaced, so that its stars go with it.
+    robot_->inEnginerArr->removeCommand(this);
+    robot_->inEnginerArr->addCommand(this);
+    showStars();
+}
+
+void S_RobotStunCommand::showStars() {
+    IGame& view = *robot_->game->view;
+    const DisplayObject& head = *robot_->view->currentArmature()->getBone("head")->display();
+    stars_ = startClip("stun_animation", 1);
+    stars_->setPosition(robot_->view->xPos() + HALF_CELL,
+                        pointIn(*view.viewContainer(), head, HEAD_POINT).y - STARS_ABOVE_HEAD);
+    view.addDisplay(stars_);
+}
+
+void S_RobotStunCommand::execute() {
+    if (++frames_ >= STUN_TIME) {
+        robot_->setState(RobotState::NORMAL);
+        robot_->controller->release();
+        dispose();
+    }
+}
+
+void S_RobotStunCommand::release() {
+    removeClip(stars_);
+}
+
+}  // namespace fuselo

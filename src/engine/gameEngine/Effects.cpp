@@ -1,0 +1,61 @@
+#include "engine/gameEngine/Effects.h"
+
+#include "engine/match/MatchScreens.h"
+#include "engine/match/S_GameController.h"
+#include "foundation/GameModel.h"
+#include "foundation/devkit/Attach.h"
+#include "foundation/tool/S_GameArtAssetManager.h"
+#include "foundation/tool/SpriteProxy.h"
+#include "widgets/SoundManger.h"
+
+namespace fuselo {
+
+void playSound(std::string_view id) {
+    SoundManger::getInstance().createSound(id);
+}
+
+Ref<ReelProxy> startClip(std::string_view symbol, int scale) {
+    auto clip = S_GameArtAssetManager::transMcToCustomClip(Attach::getReel(symbol), scale);
+    matchJuggler().add(clip);
+    return clip;
+}
+
+Ref<ReelProxy> startInnerClip(std::string_view symbol) {
+    const auto outer = Attach::getReel(symbol);
+    // The child has no symbol name of its own to be cached under.
+    auto clip = S_GameArtAssetManager::transMcToCustomClip(outer->getChildAt(0),
+                                                           GameConfig::ASSET_SCALE, symbol);
+    matchJuggler().add(clip);
+    return clip;
+}
+
+void playOnce(const Ref<ReelProxy>& clip, const Handler& done) {
+    clip->setLoop(false);
+    matchJuggler().add(clip);
+    clip->addEventListener(Event::COMPLETE, {clip.get(), [played = clip.get(), done] {
+                                                 removeClip(share(played));
+                                                 done();
+                                             }});
+}
+
+void removeClip(const Ref<ReelProxy>& clip) {
+    if (clip) {
+        clip->removeFromParent();
+        matchJuggler().remove(clip);
+        clip->dispose();
+    }
+}
+
+void showLit(S_GameController& game, AnyDisplay object) {
+    if (GameModel::nightMode) {
+        game.view->addDisplay(object);
+    } else {
+        game.view->floorContainer()->addChild(object);
+    }
+}
+
+Point pointIn(const DisplayObject& space, const DisplayObject& object, Point point) {
+    return space.globalToLocal(object.localToGlobal(point));
+}
+
+}  // namespace fuselo
