@@ -71,7 +71,11 @@ private:
     void bombEngine();
     void takeCount();
     void kickedFly();
+    void recordCell(Cell cell);
     void spreadArms();
+
+    /// Burns and hits one cell of an arm, and answers whether the arm goes on behind it.
+    bool reach(Direction direction, int distance);
     void ignite(Cell cell);
     void ended();
 

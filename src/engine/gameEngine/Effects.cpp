@@ -29,6 +29,11 @@ Ref<ReelProxy> startInnerClip(std::string_view symbol) {
     return clip;
 }
 
+Ref<DisplayObject> makeImage(std::string_view symbol, int scale) {
+    return S_GameArtAssetManager::transDisplayToCustomImage(Attach::getDisplayObject(symbol),
+                                                            scale);
+}
+
 void playOnce(const Ref<ReelProxy>& clip, const Handler& done) {
     clip->setLoop(false);
     matchJuggler().add(clip);
@@ -52,6 +57,20 @@ void showLit(S_GameController& game, AnyDisplay object) {
     } else {
         game.view->floorContainer()->addChild(object);
     }
+}
+
+Ref<ReelProxy> showEffect(S_GameController& game, std::string_view symbol, Point point, int scale) {
+    auto clip = startClip(symbol, scale);
+    clip->setPosition(point);
+    showLit(game, clip);
+    playOnce(clip);
+    return clip;
+}
+
+void showSmoke(S_GameController& game, Point point, Direction direction) {
+    // It is drawn going down.
+    const Cell step = getStep(direction);
+    showEffect(game, "smoke_animation", point)->setRotation(std::atan2(-step.x, step.y));
 }
 
 Point pointIn(const DisplayObject& space, const DisplayObject& object, Point point) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <span>
+
 #include "foundation/robot/PickUp.h"
 
 namespace fuselo {
 
 class S_AbstractItem;
 class S_GameController;
+
+std::span<const PickUpClass> allItemClasses();
 
 /// The class of that name, such as "S_NumProp", or null.
 const PickUpClass* findItemClass(std::string_view name);

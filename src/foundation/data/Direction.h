@@ -20,6 +20,16 @@ constexpr std::string_view nameOf(Direction direction) {
     return NAMES[static_cast<std::size_t>(direction)];
 }
 
+/// NONE for what is not the name of one of the four.
+constexpr Direction directionNamed(std::string_view name) {
+    for (const Direction direction : FOUR_DIRECTIONS) {
+        if (nameOf(direction) == name) {
+            return direction;
+        }
+    }
+    return Direction::NONE;
+}
+
 /// The unit step; (0, 0) for a direction that has none.
 constexpr Cell getStep(Direction direction) {
     switch (direction) {

@@ -52,12 +52,12 @@ protected:
     virtual void clearWeapon();
 
     /// The bomb key.
-    virtual void bombDown() = 0;
+    virtual void bombDown();
     bool canAttack() const;
 
-    /// Fits the armature `name` + the facing's tail + `suffix` into the weapon hand of every
+    /// Fits the armature `name` + the facing's tail into the weapon hand of every
     /// figure.
-    void fitArmatures(std::string_view name, std::string_view suffix = {});
+    void fitArmatures(std::string_view name);
 
     HandFitting hands_;
     bool isDefaultWeapon_ = false;

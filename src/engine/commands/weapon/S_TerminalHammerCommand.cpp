@@ -1,0 +1,91 @@
+#include "engine/commands/weapon/S_TerminalHammerCommand.h"
+
+#include "engine/bombs/CellDamage.h"
+#include "engine/commands/S_HVDirection.h"
+#include "engine/gameEngine/Effects.h"
+#include "engine/gameEngine/robot/S_AbstractRobot.h"
+#include "engine/gameEngine/robot/S_RobotView.h"
+#include "engine/maps/S_Map.h"
+#include "engine/match/S_GameController.h"
+#include "foundation/robot/CommandChain.h"
+#include "platform/core/Chance.h"
+#include "platform/core/Strings.h"
+
+namespace fuselo {
+
+namespace {
+
+constexpr double WAVE_SPEED = 8;
+constexpr int FRAMES_PER_POINT = 3;
+constexpr double FLAME_JITTER = 10;
+constexpr int SHAKE_FRAMES = 6;
+constexpr double SHAKE_PIXELS = 15;
+
+}  // namespace
+
+S_TerminalHammerCommand::S_TerminalHammerCommand(S_AbstractWeapon* hammer) : SwingCommand(hammer) {
+    swingHammer();
+    robot_->inEnginerArr->addCommand(this);
+}
+
+void S_TerminalHammerCommand::land() {
+    start_ = cornerOf(robot_->view->cell());
+    setNodeDangerous(robot_->view->cell());
+    isStart_ = true;
+}
+
+void S_TerminalHammerCommand::setNodeDangerous(Cell from) {
+    const Cell step = getStep(facing_);
+    for (Cell cell = from; !S_Map::isOutOfScene(cell); cell = cell + step) {
+        if ((step.x < 0 && cell.x == 0) || (step.y < 0 && cell.y == 0)) {
+            break;
+        }
+        map_.setFire(cell, true);
+        nodeReverse_.push_back(cell);
+    }
+}
+
+void S_TerminalHammerCommand::execute() {
+    if (!isStart_) {
+        return;
+    }
+    const int step = step_++;
+    if (step == 0) {
+        showEffect(game_, "terminalHammer_explode", start_ + Point{HALF_CELL, 0}, 1);
+    }
+    if (step % FRAMES_PER_POINT == 0) {
+        const Point point = start_ + toPoint(getStep(facing_)) * (step * WAVE_SPEED);
+        showWavePoint(point);
+        hitCell({gridIndex(point.x), gridIndex(point.y)});
+    }
+}
+
+void S_TerminalHammerCommand::showWavePoint(Point point) {
+    game_.view->screenShock(SHAKE_FRAMES, S_HVDirection::VERTICAL, SHAKE_PIXELS);
+    const Point jitter{randomReal() - 0.5, randomReal() - 0.5};
+    showEffect(game_, concat("terminalFire", nameOf(facing_)), point + jitter * FLAME_JITTER, 1);
+}
+
+void S_TerminalHammerCommand::hitCell(Cell cell) {
+    if (!isInsideRing(cell)) {
+        finish();
+    } else if (checkedPosition_.insert(cell).second) {
+        hitBox(map_, cell, facing_, robot_);
+        setOffBombsOrSmashProp(map_, cell);
+        strikeOthers(map_, cell, robot_);
+    }
+}
+
+void S_TerminalHammerCommand::clearPlay() {
+    for (const Cell cell : nodeReverse_) {
+        map_.setFire(cell, false);
+    }
+    SwingCommand::clearPlay();
+}
+
+bool S_TerminalHammerCommand::releasesRobot() const {
+    const RobotState state = robot_->model->state;
+    return state == RobotState::NORMAL || state == RobotState::INVINCIBLE;
+}
+
+}  // namespace fuselo

@@ -1,0 +1,73 @@
+#include "engine/commands/weapon/SwingCommand.h"
+
+#include "engine/gameEngine/robot/S_AbstractRobot.h"
+#include "engine/gameEngine/robot/S_RobotView.h"
+#include "engine/items/weapons/HandFitting.h"
+#include "platform/skeleton/WorldClock.h"
+
+namespace fuselo {
+
+void SwingCommand::swing(std::string_view animation, std::string_view landingEvent,
+                         double timeScale) {
+    landingEvent_ = landingEvent;
+    hand_ = &weaponHand(*robot_->view, facing_);
+    armature_ = hand_->childArmature();
+    armature_->setTimeScale(timeScale);
+    armature_->play(animation);
+    armature_->addEventListener(AnimationEvent::FRAME_EVENT, {this, &SwingCommand::frameEvent});
+    armature_->addEventListener(AnimationEvent::MOVEMENT_CHANGE,
+                                {this, &SwingCommand::movementChange});
+    worldClock().add(armature_);
+}
+
+void SwingCommand::swingHammer() {
+    swing("play", "hit", robot_->model->isRiding() ? 1 : 2);
+    lift();
+}
+
+void SwingCommand::lift(bool inFront) {
+    const auto whole = robot_->view->outermostDisplay();
+    holder_ = create<Container>();
+    holder_->setMatrix(hand_->socket()->globalMatrix().then(whole->globalMatrix().inverted()));
+    holder_->addChild(armature_->display());
+    whole->addChild(holder_);
+    setDepth(inFront);
+}
+
+void SwingCommand::setDepth(bool inFront) {
+    if (Container* whole = holder_ ? holder_->parent() : nullptr) {
+        whole->setChildIndex(holder_, inFront ? whole->numChildren() - 1 : 0);
+    }
+}
+
+void SwingCommand::frameEvent(AnimationEvent& event) {
+    if (event.label == landingEvent_) {
+        armature_->removeEventListener(AnimationEvent::FRAME_EVENT,
+                                       {this, &SwingCommand::frameEvent});
+        land();
+    } else if (event.label == "top" || event.label == "bottom") {
+        setDepth(event.label == "top");
+    }
+}
+
+void SwingCommand::movementChange(AnimationEvent& event) {
+    if (event.animation == "normal") {
+        swingEnded();
+    }
+}
+
+void SwingCommand::clearPlay() {
+    const auto armature = std::exchange(armature_, nullptr);
+    armature->removeEventListenersOf(this);
+    armature->play("normal");
+    worldClock().remove(armature);
+    if (const auto holder = std::exchange(holder_, nullptr)) {
+        holder->removeFromParent();
+        // Another weapon may have been fitted over a glove in mid-punch.
+        if (hand_->childArmature() == armature) {
+            hand_->socket()->addChild(armature->display());
+        }
+    }
+}
+
+}  // namespace fuselo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/commands/weapon/WeaponPlayCommand.h"
+
+namespace fuselo {
+
+class AnimationEvent;
+class Armature;
+class Bone;
+class Container;
+
+/// An attack that is paced by the animation of the armature in the robot's hand. That armature is
+/// on the world clock for the time, so the attack also ends when the robot is turned meanwhile.
+class SwingCommand : public WeaponPlayCommand {
+protected:
+    using WeaponPlayCommand::WeaponPlayCommand;
+
+    /// Plays the animation; its frame event of that label calls `land`.
+    void swing(std::string_view animation, std::string_view landingEvent, double timeScale = 1);
+
+    /// Lifts the weapon out of the hand, where it is, so that it can be drawn in front of the whole
+    /// robot and its ride, or behind them. The frame events "top" and "bottom" choose.
+    void lift(bool inFront = true);
+
+    /// Both hammers swing alike, and twice as fast on foot.
+    void swingHammer();
+
+    virtual void land() = 0;
+
+    /// The animation has gone back to "normal".
+    virtual void swingEnded() { finish(); }
+
+    void clearPlay() override;
+
+private:
+    void frameEvent(AnimationEvent& event);
+    void movementChange(AnimationEvent& event);
+    void setDepth(bool inFront);
+
+    Bone* hand_ = nullptr;
+    Ref<Armature> armature_;
+    Ref<Container> holder_;
+    std::string_view landingEvent_;
+};
+
+}  // namespace fuselo
