@@ -34,6 +34,7 @@ WindowHost::~WindowHost() {
 }
 
 void WindowHost::run() {
+    running_ = true;
     while (running_) {
         // Sleeps until something is due or the player does something.
         const double wait = std::ceil(nextDueMilliseconds() - nowMilliseconds());
@@ -53,11 +54,13 @@ void WindowHost::run() {
 void WindowHost::followWindowSize() {
     // A size that the desktop gives before the game listens for it is told as soon as it does.
     Stage& stage = theStage();
+    const bool heard = stage.hasEventListener(Event::RESIZE);
+    const bool owed = heard && std::exchange(resizeUnheard_, false);
     const Point size = window_->stageSize();
     const int width = std::max(1, static_cast<int>(size.x));
     const int height = std::max(1, static_cast<int>(size.y));
-    if ((width != stage.stageWidth() || height != stage.stageHeight()) &&
-        stage.hasEventListener(Event::RESIZE)) {
+    if (owed || width != stage.stageWidth() || height != stage.stageHeight()) {
+        resizeUnheard_ = !heard;
         stage.resize(width, height);
     }
 }

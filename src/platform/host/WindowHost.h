@@ -50,7 +50,8 @@ private:
     std::unique_ptr<Window> window_;
     std::optional<std::unique_ptr<SoundDevice>> sound_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    bool running_ = true;
+    bool running_ = false;
+    bool resizeUnheard_ = false;
 };
 
 }  // namespace fuselo

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/Picture.h"
+#include "platform/display/Shape.h"
+#include "platform/gpu/FragmentFilter.h"
+#include "platform/gpu/GpuView.h"
+#include "platform/gpu/QuadBatch.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/paint/SoftwarePainter.h"
+#include "platform/skeleton/ArmatureFactory.h"
+#include "support/TestArt.h"
+
+namespace fuselo {
+namespace {
+
+constexpr const char* SCENE = R"(
+  <armature name="puppet">
+    <bone name="arm" draw="bar" rotate="30"><bone name="hand" x="30" draw="dot"/></bone>
+  </armature>
+  <symbol name="scene" frames="40">
+    <rect width="200" height="150" fill="#fff"/>
+    <clip x="30" y="30">
+      <clip><layer draw="dot"/><wave x="15" scale=".4" period="40"/></clip>
+      <layer draw="veil" rotate="20" from="3" to="20"/>
+    </clip>
+    <text x="5" y="120" size="18" outline="#ff0">Žąs Ж</text>
+    <layer name="hole" draw="dot" x="100" y="25"/>
+    <layer draw="bar" x="100" y="20" mask="hole"/>
+    <layer name="glowing" draw="bar" x="150" y="20"/>
+    <layer draw="dot" x="100" y="70" tint="#0f0" alpha=".5"/>
+    <clip x="150" y="70" crop="0 0 20 20"><layer draw="dot"/></clip>
+  </symbol>)";
+
+void showScene() {
+    addTestArt(SCENE);
+    theStage().resize(200, 150);
+    const auto scene = theLibrary().createSymbol("scene");
+    scene->child("glowing")->setFilters({GlowFilter{.color = 0xFF00FF, .blur = 10}});
+    ArmatureFactory factory;
+    factory.loadPack("test");
+    const auto puppet = factory.buildArmature("puppet")->display();
+    puppet->setPosition(20, 70);
+    scene->addChild(puppet);
+    theStage().addChild(scene);
+}
+
+int distance(std::uint32_t first, std::uint32_t second) {
+    int largest = 0;
+    for (const unsigned shift : {0U, 8U, 16U}) {
+        const auto channel = [shift](auto pixel) { return static_cast<int>((pixel >> shift) & 0xFFU); };
+        largest = std::max(largest, std::abs(channel(first) - channel(second)));
+    }
+    return largest;
+}
+
+int largestDistance(const Bitmap& first, const Bitmap& second) {
+    int largest = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            largest = std::max(largest, distance(first.pixel(x, y), second.pixel(x, y)));
+        }
+    }
+    return largest;
+}
+
+Ref<Bitmap> sceneFrom(bool gpu) {
+    HeadlessHost host({.gpu = gpu});
+    showScene();
+    host.runFrames(5);
+    return host.screenshot();
+}
+
+Ref<Shape> square(const Rect& area, Rgb color) {
+    auto shape = create<Shape>();
+    shape->fillRect(area, color);
+    return shape;
+}
+
+TEST(Painters, ShowTheSameScene) {
+    const auto cairo = sceneFrom(false);
+    EXPECT_EQ(cairo->pixel(104, 25), 0xFF0000FFU) << "inside the mask";
+    EXPECT_EQ(cairo->pixel(120, 25), 0xFFFFFFFFU) << "outside the mask";
+    EXPECT_LT((cairo->pixel(160, 18) >> 8U) & 0xFFU, 200U) << "the glow";
+    EXPECT_LE(distance(cairo->pixel(100, 70), 0x80FF80), 1) << "tint and alpha";
+    EXPECT_EQ(cairo->pixel(147, 72), 0xFFFFFFFFU) << "cropped away";
+
+    EXPECT_LE(largestDistance(*cairo, *sceneFrom(true)), 8);
+}
+
+TEST(SoftwarePainter, RepaintsOnlyWhatChangedAndLeavesNoTraces) {
+    HeadlessHost host;
+    showScene();
+    auto& painter = dynamic_cast<SoftwarePainter&>(host.painter());
+    host.paint();
+    for (int frame = 0; frame < 25; ++frame) {
+        host.runFrames(1);
+        host.paint();
+        for (const Rect& area : painter.changedAreas()) {
+            EXPECT_LT(area.right(), 75);
+        }
+    }
+    const auto patched = Bitmap::of(painter.snapshot());
+    painter.invalidate();
+    EXPECT_EQ(largestDistance(*patched, *host.screenshot()), 0);
+}
+
+TEST(Bitmap, StaysSharpWhenEnlargedOnlyAtHighQuality) {
+    HeadlessHost host;
+    const auto bitmap = create<Bitmap>(4, 4, 1, 0xFFFFFF);
+    bitmap->draw(square({0, 0, 1.5, 4}, 0x000000));
+    const auto picture = create<Picture>(bitmap->region({1, 0, 3, 4}));
+    picture->setScale(20);
+    theStage().addChild(picture);
+
+    const auto sharp = host.screenshot();
+    EXPECT_EQ(sharp->pixel(9, 40), 0xFF000000U);
+    EXPECT_EQ(sharp->pixel(10, 40), 0xFFFFFFFFU);
+    theStage().setQuality(Quality::Low);
+    EXPECT_LE(distance(host.screenshot()->pixel(10, 40), 0x808080), 1);
+}
+
+TEST(GlPainter, RunsFiltersAndBatchesBelowTheStage) {
+    struct SwapOnTheRight : FragmentFilter {
+        std::string source() const override {
+            return "vec4 shade(vec4 t, vec2 uv) { return uv.x > constants[0].x ? t.bgra : t; }";
+        }
+        Constants activate(double width, double /*height*/) override {
+            return {{static_cast<float>(50 / width), 0, 0, 0}};
+        }
+    };
+    HeadlessHost host({.gpu = true});
+    const auto root = create<Container>();
+    const auto filtered = create<Container>();
+    filtered->addChild(square({0, 0, 100, 100}, 0xFF0000));
+    filtered->setFragmentFilter(create<SwapOnTheRight>());
+    const auto batch = create<QuadBatch>();
+    batch->texture = create<Bitmap>(4, 4, 1, 0xFFFFFF);
+    batch->blendFactorDestination = BlendFactor::One;
+    batch->quads.assign(2, {{{{0, 60}, {20, 60}, {0, 80}, {20, 80}}}, 0x00FF00, 0.5});
+    root->addChild(filtered);
+    root->addChild(batch);
+    GpuView::start({0, 0, 100, 100}, [root] { return root; })->setViewport({100, 0, 200, 200});
+    theStage().addChild(square({100, 0, 20, 20}, 0xFFFFFF));
+    host.runFrames(1);
+
+    const auto picture = host.screenshot();
+    EXPECT_EQ(picture->pixel(190, 50), 0xFFFF0000U);
+    EXPECT_EQ(picture->pixel(210, 50), 0xFF0000FFU);
+    EXPECT_LE(distance(picture->pixel(120, 140), 0xFFFF00), 1);
+    EXPECT_EQ(picture->pixel(110, 10), 0xFFFFFFFFU);
+    EXPECT_EQ(host.painter().drawCalls(), 4);
+}
+
+}  // namespace
+}  // namespace fuselo

@@ -1,0 +1,123 @@
+#include <csignal>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Files.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Time.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/GpuView.h"
+#include "platform/host/WindowHost.h"
+#include "platform/input/InputEvents.h"
+#include "platform/sound/Sound.h"
+
+// These run on an X server of their own, whose screen is 1600 by 1200: the host's factor is 2.
+namespace fuselo {
+namespace {
+
+constexpr const char* TITLE = "fuselo-window-test";
+
+void xdotool(const std::string& commands) {
+    ASSERT_EQ(std::system(concat("xdotool search --name ", TITLE, " ", commands).c_str()), 0);
+}
+
+/// The whole screen, as the X server shows it.
+class Screenshot {
+public:
+    Screenshot() {
+        const std::string path = concat(testing::TempDir(), TITLE, std::to_string(getpid()));
+        EXPECT_EQ(std::system(concat("xwd -root -silent -out ", path).c_str()), 0);
+        dump_ = readFile(path);
+        std::remove(path.c_str());
+    }
+
+    Rgb pixel(std::size_t x, std::size_t y) const {
+        const std::size_t at = dump_.size() - (1200 - y) * 1600 * 4 + x * 4;
+        const auto byte = [&](std::size_t index) -> Rgb {
+            return static_cast<unsigned char>(dump_.at(at + index));
+        };
+        return byte(2) << 16U | byte(1) << 8U | byte(0);
+    }
+
+private:
+    std::string dump_;
+};
+
+Ref<Container> square(const Rect& area, Rgb color) {
+    auto shape = create<Shape>();
+    shape->fillRect(area, color);
+    auto holder = create<Container>();
+    holder->addChild(shape);
+    return holder;
+}
+
+class InAWindow : public testing::TestWithParam<bool> {
+protected:
+    /// Runs the host's loop until the condition holds, and a few frames more.
+    bool runUntil(const std::function<bool()>& condition) {
+        Object owner;
+        int framesLeft = 4;
+        setTimeout(20000, {&owner, [&] { host.quit(); }});
+        theStage().addEventListener(Event::ENTER_FRAME, {&owner, [&] {
+                                                             if (condition() && --framesLeft == 0) {
+                                                                 host.quit();
+                                                             }
+                                                         }});
+        host.run();
+        return framesLeft == 0;
+    }
+
+    WindowHost host{{.title = TITLE, .trustAnyOpenGl = GetParam()}};
+};
+
+TEST_P(InAWindow, TakesKeysAndClicksAndIsSharpWhenResized) {
+    EXPECT_EQ(contains(host.probeGpu().value(), "software"), !GetParam());
+    const auto button = square({20.5, 20, 40, 40}, 0xFFFFFF);
+    theStage().addChild(button);
+    GpuView::start({0, 0, 700, 510}, [] { return square({0, 0, 700, 510}, 0xFF0000); });
+    int clicks = 0;
+    std::vector<int> keys;
+    button->addEventListener(MouseEvent::CLICK, {wholeRun(), [&] { ++clicks; }});
+    theStage().addEventListener(KeyboardEvent::KEY_DOWN, {wholeRun(), [&](KeyboardEvent& event) {
+                                                              keys.push_back(event.keyCode);
+                                                          }});
+    ASSERT_TRUE(runUntil([] { return true; }));
+
+    xdotool("windowmove 0 0 windowsize 1000 800 windowfocus --sync");
+    ASSERT_TRUE(runUntil([] { return theStage().stageWidth() == 500; }));
+    xdotool("mousemove 80 80 click --window 0 1 key --window 0 w Left Return");
+    ASSERT_TRUE(runUntil([&] { return keys.size() == 3; }));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(keys, (std::vector<int>{'W', Key::LEFT, Key::ENTER}));
+
+    const Screenshot screen;
+    EXPECT_EQ(screen.pixel(40, 60), 0xFF0000U);
+    EXPECT_EQ(screen.pixel(41, 60), 0xFFFFFFU);
+    EXPECT_EQ(screen.pixel(990, 790), 0xFF0000U);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InAWindow, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OpenGl" : "Cairo"; });
+
+TEST(WindowHost, PlaysSoundsWhereThereIsADeviceAndEndsOnASignal) {
+    for (const std::string_view driver : {"dummy", "none"}) {
+        setenv("SDL_AUDIODRIVER", driver.data(), 1);
+        WindowHost host({.title = TITLE});
+        const auto music = theSounds().play("uiMusic", 100);
+        const auto effect = theSounds().play("menuPress");
+        ASSERT_EQ(effect != nullptr, driver == "dummy");
+        const Listener terminate{wholeRun(), [] { std::raise(SIGTERM); }};
+        if (effect) {
+            effect->addEventListener(Event::COMPLETE, terminate);
+        } else {
+            theStage().addEventListener(Event::ENTER_FRAME, terminate);
+        }
+        host.run();
+        EXPECT_TRUE(!music || music->isPlaying());
+    }
+}
+
+}  // namespace
+}  // namespace fuselo
