@@ -34,14 +34,20 @@ public:
     }
 
     Rgb pixel(std::size_t x, std::size_t y) const {
-        const std::size_t at = dump_.size() - (1200 - y) * 1600 * 4 + x * 4;
-        const auto byte = [&](std::size_t index) -> Rgb {
-            return static_cast<unsigned char>(dump_.at(at + index));
-        };
-        return byte(2) << 16U | byte(1) << 8U | byte(0);
+        const std::size_t pixelBytes = byte(BITS_PER_PIXEL_OFFSET) / 8;
+        const std::size_t at = dump_.size() - (1200 - y) * 1600 * 4 + x * pixelBytes;
+        const Rgb first = byte(at);
+        const Rgb third = byte(at + 2);
+        const bool redFirst = byte(BYTE_ORDER_OFFSET) == 1;
+        return byte(at + 1) << 8U | (redFirst ? first << 16U | third : third << 16U | first);
     }
 
 private:
+    static constexpr std::size_t BYTE_ORDER_OFFSET = 31;
+    static constexpr std::size_t BITS_PER_PIXEL_OFFSET = 47;
+
+    Rgb byte(std::size_t at) const { return static_cast<unsigned char>(dump_.at(at)); }
+
     std::string dump_;
 };
 
@@ -108,11 +114,11 @@ TEST(WindowHost, PlaysSoundsWhereThereIsADeviceAndEndsOnASignal) {
         const auto music = theSounds().play("uiMusic", 100);
         const auto effect = theSounds().play("menuPress");
         ASSERT_EQ(effect != nullptr, driver == "dummy");
-        const Listener terminate{wholeRun(), [] { std::raise(SIGTERM); }};
+        const auto terminate = [] { std::raise(SIGTERM); };
         if (effect) {
-            effect->addEventListener(Event::COMPLETE, terminate);
+            effect->addEventListener(Event::COMPLETE, {wholeRun(), terminate});
         } else {
-            theStage().addEventListener(Event::ENTER_FRAME, terminate);
+            callLater({wholeRun(), terminate});
         }
         host.run();
         EXPECT_TRUE(!music || music->isPlaying());

@@ -51,36 +51,18 @@ Rect recordedInk(const Surface& recording) {
             ink.height / MAGNIFICATION};
 }
 
-/// The part of a drawing's bounds that has ink, found by looking at its pixels.
-Rect paintedInk(const Drawing& drawing) {
-    constexpr double SIDE_PIXELS = 256;
-    const Rect& bounds = drawing.bounds();
-    const double scale = SIDE_PIXELS / std::max({bounds.width, bounds.height, 1.0});
-    const Matrix magnify = Matrix::scaling(scale, scale);
-    const Rect area = magnify.apply(bounds).roundedOut();
-    const Surface image = drawing.rasterise(magnify, area);
-    const std::uint32_t* pixel = image.pixels();
-    Rect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0, width = image.width(); x < width; ++x) {
-            if (*pixel++ != 0) {
-                ink = ink.united({area.x + x, area.y + y, 1, 1});
-            }
-        }
-    }
-    return magnify.inverted().apply(ink).intersected(bounds);
-}
-
-/// librsvg paints whatever has an `opacity` on a page of its own, which is slow to replay. For a
-/// single shape, the opacities of its fill and its stroke do the same.
+/// librsvg paints whatever has an `opacity` on a page of its own, which Cairo replays slowly and
+/// out of place. The opacities of fill and stroke do nearly the same.
 class OpacityFlattener : public pugi::xml_tree_walker {
 public:
     bool for_each(pugi::xml_node& node) override {
-        const std::string_view tag = node.name();
-        if (tag == "style") {
+        if (std::string_view(node.name()) == "style") {
             node.text() = flattenedRules(node.text().get()).c_str();
-        } else if (const auto opacity = node.attribute("opacity");
-                   opacity && tag != "g" && tag != "use") {
+        }
+        if (auto style = node.attribute("style")) {
+            style = flattenedRules(style.value()).c_str();
+        }
+        if (const auto opacity = node.attribute("opacity")) {
             for (const char* name : {"fill-opacity", "stroke-opacity"}) {
                 const double value = node.attribute(name).as_double(1) * opacity.as_double();
                 node.remove_attribute(name);
@@ -93,11 +75,14 @@ public:
 
 private:
     static std::string flattenedRules(std::string rules) {
-        constexpr std::string_view PROPERTY = " opacity:";
-        for (auto at = rules.find(PROPERTY); at != rules.npos; at = rules.find(PROPERTY, at)) {
-            const auto length = rules.find_first_of(";}", at) - at;
-            const std::string declaration = rules.substr(at + 1, length - 1);
-            rules.replace(at, length, concat(" fill-", declaration, "; stroke-", declaration));
+        constexpr std::string_view PROPERTY = "opacity:";
+        for (auto at = rules.rfind(PROPERTY); at != rules.npos;
+             at = at == 0 ? rules.npos : rules.rfind(PROPERTY, at - 1)) {
+            if (at == 0 || rules[at - 1] != '-') {
+                const std::string declaration =
+                    rules.substr(at, rules.find_first_of(";}", at) - at);
+                rules.insert(at, concat("fill-", declaration, "; stroke-"));
+            }
         }
         return rules;
     }
@@ -230,16 +215,7 @@ const Ref<const Graphic>& Sheet::drawing(const std::string& id) {
     if (rsvg_handle_render_layer(handle_.get(), canvas, shown.c_str(), &page, &error) == FALSE) {
         fail(path_, error);
     }
-    Rect bounds = recordedInk(recording);
-    if (bounds.width >= PAGE_SIZE) {
-        // A translucent group is recorded as a whole page. librsvg's own measure ignores clipping.
-        RsvgRectangle ink{};
-        rsvg_handle_get_geometry_for_layer(handle_.get(), shown.c_str(), &page, &ink, nullptr,
-                                           nullptr);
-        bounds = paintedInk(
-            {recording, {ink.x - PAGE_SIZE / 2, ink.y - PAGE_SIZE / 2, ink.width, ink.height}});
-    }
-    drawing = std::make_shared<Drawing>(recording, bounds);
+    drawing = std::make_shared<Drawing>(recording, recordedInk(recording));
     return drawing;
 }
 

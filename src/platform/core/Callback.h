@@ -44,7 +44,7 @@ public:
         if constexpr (std::is_invocable_v<Function&, Args...>) {
             state_ = makeState(asObject(owner), std::move(function));
         } else {
-            state_ = makeState(asObject(owner), [function](Args...) mutable { function(); });
+            state_ = makeState(asObject(owner), adapt(std::function(std::move(function))));
         }
     }
 
@@ -88,6 +88,17 @@ private:
         state->life = owner->lifeline();
         state->function = std::move(function);
         return state;
+    }
+
+    template <class Result, class... Params>
+    static auto adapt(std::function<Result(Params...)> function) {
+        return [function = std::move(function)]([[maybe_unused]] Args... args) {
+            if constexpr (sizeof...(Params) == 0) {
+                function();
+            } else {
+                function(convert<Params>(args)...);
+            }
+        };
     }
 
     template <class To, class From>

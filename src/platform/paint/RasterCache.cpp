@@ -19,7 +19,8 @@ constexpr int STEADY_FRAMES = 6;
 /// The fixed sizes lie this many to a doubling.
 constexpr double SIZES_PER_OCTAVE = 3;
 
-constexpr std::size_t MAX_BOOKKEEPING = 20000;
+/// A graphic that has wanted no new size for this long is taken to be at rest.
+constexpr std::uint64_t CALM_FRAMES = 40;
 
 std::size_t bytesOf(const Raster& raster) {
     return sizeof(std::uint32_t) * raster.image.width() * raster.image.height();
@@ -49,7 +50,7 @@ Rect onWholePixels(const Rect& rect) {
 
 /// The image less a thin rim, if all of that is opaque. Whatever lies under it need not be painted.
 Rect solidPartOf(const Surface& image) {
-    constexpr int RIM = 3;
+    constexpr int RIM = 4;
     constexpr int WORTHWHILE_SIDE = 100;
     const int width = image.width();
     const int height = image.height();
@@ -81,7 +82,7 @@ struct RasterCache::Request {
     }
 
     /// With a clear rim, which gives a resampled raster soft edges.
-    Rect area() const { return scale.apply(graphic.bounds()).roundedOut().inflated(1); }
+    Rect area() const { return scale.apply(graphic.bounds()).roundedOut().inflated(2); }
 
     const Graphic& graphic;
     Matrix scale;
@@ -89,14 +90,22 @@ struct RasterCache::Request {
     std::uint64_t key;
 };
 
+int RasterCache::Streaks::note(std::uint64_t key, std::uint64_t frame) {
+    Streak& streak = streaks_.try_emplace(key, Streak{frame, frame}).first->second;
+    streak.lastFrame = frame;
+    return static_cast<int>(frame - streak.firstFrame) + 1;
+}
+
+void RasterCache::Streaks::forgetBefore(std::uint64_t frame) {
+    std::erase_if(streaks_, [frame](const auto& entry) { return entry.second.lastFrame < frame; });
+}
+
 void RasterCache::beginFrame(Quality quality, const Rect& picture) {
     quality_ = quality;
     picture_ = picture;
     ++frame_;
-    std::erase_if(wishes_, [this](const auto& wish) { return wish.second.first + 1 < frame_; });
-    if (known_.size() > MAX_BOOKKEEPING) {
-        known_.clear();
-    }
+    missedSizes_.forgetBefore(frame_ - 1);
+    missedGraphics_.forgetBefore(frame_ - std::min(frame_, CALM_FRAMES));
     trim();
 }
 
@@ -133,7 +142,6 @@ Ref<const Raster> RasterCache::fetch(const Request& request) {
         raster->corner = area.topLeft();
         raster->solid = solidPartOf(raster->image);
         bytes_ += bytesOf(*raster);
-        known_.insert(request.graphic.id());
         found = rasters_.emplace(request.key, std::move(raster)).first;
     }
     found->second->lastUsedFrame = frame_;
@@ -147,12 +155,8 @@ bool RasterCache::deservesExactPixels(const Request& request) {
     if (const Rect area = request.area(); std::max(area.width, area.height) > MAX_SIDE) {
         return false;
     }
-    if (patient_ || !known_.contains(request.graphic.id())) {
-        return true;
-    }
-    auto& [lastFrame, count] = wishes_[request.key];
-    count += std::exchange(lastFrame, frame_) == frame_ ? 0 : 1;
-    return count >= STEADY_FRAMES;
+    return patient_ || missedGraphics_.note(request.graphic.id(), frame_) == 1 ||
+           missedSizes_.note(request.key, frame_) >= STEADY_FRAMES;
 }
 
 std::optional<Placement> RasterCache::place(const DrawItem& item) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "platform/display/Stage.h"
 #include "platform/paint/DrawList.h"
@@ -62,6 +61,21 @@ public:
 private:
     struct Request;
 
+    /// Counts for how many frames in a row each key has been noted.
+    class Streaks {
+    public:
+        int note(std::uint64_t key, std::uint64_t frame);
+        void forgetBefore(std::uint64_t frame);
+
+    private:
+        struct Streak {
+            std::uint64_t firstFrame;
+            std::uint64_t lastFrame;
+        };
+
+        std::unordered_map<std::uint64_t, Streak> streaks_;
+    };
+
     Ref<const Raster> fetch(const Request& request);
     bool deservesExactPixels(const Request& request);
     Placement placeResampled(const DrawItem& item, const ColorTransform& tint, bool keepsOwnPixels);
@@ -69,11 +83,9 @@ private:
 
     std::unordered_map<std::uint64_t, Ref<Raster>> rasters_;
 
-    /// The exact sizes that were wanted in the last frames and not made, with how often in a row.
-    std::unordered_map<std::uint64_t, std::pair<std::uint64_t, int>> wishes_;
-
-    /// The graphics that have been shown at some size.
-    std::unordered_set<std::uint64_t> known_;
+    /// The exact sizes that are wanted and not made, by raster key and by graphic.
+    Streaks missedSizes_;
+    Streaks missedGraphics_;
     Quality quality_ = Quality::High;
     Rect picture_;
     std::uint64_t frame_ = 0;

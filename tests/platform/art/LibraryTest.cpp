@@ -121,7 +121,8 @@ TEST(Library, ADamagedFileIsAnErrorThatNamesFileAndLine) {
             addTestArt(bad.library, "<svg><defs>" + bad.drawings + "</defs></svg>");
             theLibrary().createSymbol("s");
         };
-        EXPECT_THAT(load, ThrowsMessage<DataError>(AllOf(HasSubstr(bad.place), HasSubstr(bad.problem))));
+        EXPECT_THAT(load,
+                    ThrowsMessage<DataError>(AllOf(HasSubstr(bad.place), HasSubstr(bad.problem))));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/Error.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -29,7 +30,8 @@ protected:
     void record(EventDispatcher& source, std::initializer_list<std::string_view> types) {
         for (const auto type : types) {
             source.addEventListener(type, {wholeRun(), [this](Event& event) {
-                                               const auto* on = dynamic_cast<DisplayObject*>(event.target);
+                                               const auto* on =
+                                                   dynamic_cast<DisplayObject*>(event.target);
                                                heard.push_back(event.type + " " + on->name());
                                            }});
         }

@@ -19,10 +19,10 @@ constexpr const char* SCENE = R"(
   </armature>
   <symbol name="scene" frames="40">
     <rect width="200" height="150" fill="#fff"/>
-    <clip x="30" y="30">
+    <group x="30" y="30">
       <clip><layer draw="dot"/><wave x="15" scale=".4" period="40"/></clip>
       <layer draw="veil" rotate="20" from="3" to="20"/>
-    </clip>
+    </group>
     <text x="5" y="120" size="18" outline="#ff0">Žąs Ж</text>
     <layer name="hole" draw="dot" x="100" y="25"/>
     <layer draw="bar" x="100" y="20" mask="hole"/>
@@ -47,7 +47,9 @@ void showScene() {
 int distance(std::uint32_t first, std::uint32_t second) {
     int largest = 0;
     for (const unsigned shift : {0U, 8U, 16U}) {
-        const auto channel = [shift](auto pixel) { return static_cast<int>((pixel >> shift) & 0xFFU); };
+        const auto channel = [shift](auto pixel) {
+            return static_cast<int>((pixel >> shift) & 0xFFU);
+        };
         largest = std::max(largest, std::abs(channel(first) - channel(second)));
     }
     return largest;

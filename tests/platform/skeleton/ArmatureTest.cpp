@@ -42,9 +42,10 @@ protected:
     void listen() {
         for (const auto type :
              {AnimationEvent::FRAME_EVENT, AnimationEvent::MOVEMENT_CHANGE, Event::COMPLETE}) {
-            tool->addEventListener(type, {wholeRun(), [this](AnimationEvent& event) {
-                                              heard.push_back(event.label.empty() ? event.type : event.label);
-                                          }});
+            tool->addEventListener(
+                type, {wholeRun(), [this](AnimationEvent& event) {
+                           heard.push_back(event.label.empty() ? event.type : event.label);
+                       }});
         }
     }
 
@@ -102,11 +103,12 @@ TEST_F(Skeleton, AHandlerMayDisposeTheSender) {
     tool->play("swing");
     listen();
     worldClock().add(figure);
-    tool->addEventListener(AnimationEvent::FRAME_EVENT, {wholeRun(), [this] {
-                                                             worldClock().clear();
-                                                             std::exchange(tool, nullptr)->dispose();
-                                                             figure.reset();
-                                                         }});
+    tool->addEventListener(AnimationEvent::FRAME_EVENT,
+                           {wholeRun(), [this] {
+                                worldClock().clear();
+                                std::exchange(tool, nullptr)->dispose();
+                                figure.reset();
+                            }});
     worldClock().advanceTime(5);
 
     EXPECT_THAT(heard, ElementsAre("lift"));

@@ -31,8 +31,10 @@ TEST_F(Tweens, ReachTheirValuesExactly) {
         {Tween(second).by(Accessor::x(), 100).ease(Ease::In), 35, 110},
         {Tween(second).from(Accessor::x(), 110).ease(Ease::Linear), 60, 10},
         {Tween(second).physics(Accessor::x(), -40, 100), 2.5, 20},
-        {Tween(second).bezier(Accessor::x(), Accessor::y(), {{110, 0}, {10, 0}}).ease(Ease::Linear), 60, 10},
-        {Tween(target, 0.25).to(Accessor::x(), 0).then(Tween(target, 0.5).to(Accessor::x(), 8)), 6, 8},
+        {Tween(second).bezier(Accessor::x(), Accessor::y(), {{110, 0}, {10, 0}}).ease(Ease::Linear),
+         60, 10},
+        {Tween(target, 0.25).to(Accessor::x(), 0).then(Tween(target, 0.5).to(Accessor::x(), 8)), 6,
+         8},
     };
     for (const Case& item : cases) {
         target->setX(10);
