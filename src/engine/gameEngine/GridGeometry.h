@@ -12,6 +12,10 @@ inline int gridIndex(double pixel) {
     return static_cast<int>(std::floor(pixel / GameConfig::GRID_SIZE));
 }
 
+inline Cell cellAt(Point point) {
+    return {gridIndex(point.x), gridIndex(point.y)};
+}
+
 /// A step between cells as a vector.
 constexpr Point toPoint(Cell step) {
     return {static_cast<double>(step.x), static_cast<double>(step.y)};

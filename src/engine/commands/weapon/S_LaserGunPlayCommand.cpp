@@ -1,12 +1,12 @@
 #include "engine/commands/weapon/S_LaserGunPlayCommand.h"
 
 #include "engine/bombs/S_Laser.h"
+#include "engine/commands/weapon/S_LaserPlayCommandChain.h"
 #include "engine/gameEngine/Effects.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/items/weapons/HandFitting.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/match/S_GameController.h"
-#include "foundation/robot/CommandChain.h"
 #include "foundation/tool/S_GameArtAssetManager.h"
 #include "foundation/tool/SpriteProxy.h"
 #include "platform/skeleton/Armature.h"
@@ -14,8 +14,6 @@
 namespace fuselo {
 
 namespace {
-
-constexpr int HOLD_FRAMES = 10;
 
 /// The container stands below the muzzle, so that the floor's sort draws the beam over its row.
 constexpr Point MUZZLE_IN_CONTAINER{0, -20};
@@ -40,24 +38,21 @@ S_LaserGunPlayCommand::S_LaserGunPlayCommand(S_AbstractWeapon* gun)
     charge_->addEventListener(Event::COMPLETE, {this, &S_LaserGunPlayCommand::charged});
     laserContainer_->addChild(charge_);
     matchJuggler().add(charge_);
-    robot_->inEnginerArr->addCommand(this);
 }
 
-void S_LaserGunPlayCommand::execute() {
-    if (laser_) {
-        if (++heldFrames_ >= HOLD_FRAMES) {
-            finish();
-        }
-    } else if (isCharged_) {
-        laser_ = game_.make<S_Laser>(robot_, facing_);
-        laser_->container()->setPosition(MUZZLE_IN_CONTAINER);
-        laserContainer_->addChild(laser_->container());
-        laser_->shoot();
-    }
+void S_LaserGunPlayCommand::charged() {
+    charge_->removeEventListenersOf(this);
+    laser_ = game_.make<S_Laser>(robot_, facing_);
+    laser_->container()->setPosition(MUZZLE_IN_CONTAINER);
+    laserContainer_->addChild(laser_->container());
+    beam_ =
+        game_.make<S_LaserPlayCommandChain>(laser_, Handler(this, &S_LaserGunPlayCommand::finish));
+    robot_->inEnginerArr->addCommand(beam_);
 }
 
 void S_LaserGunPlayCommand::clearPlay() {
     if (laser_) {
+        robot_->inEnginerArr->removeCommand(beam_);
         laser_->dispose();
     }
     removeClip(charge_);

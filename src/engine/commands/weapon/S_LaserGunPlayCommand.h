@@ -15,17 +15,15 @@ public:
     explicit S_LaserGunPlayCommand(S_AbstractWeapon* gun);
 
     std::string_view name() const override { return "LaserGunPlayCommand"; }
-    void execute() override;
 
 private:
-    void charged() { isCharged_ = true; }
+    void charged();
     void clearPlay() override;
 
     Ref<Container> laserContainer_;
     Ref<ReelProxy> charge_;
     S_Laser* laser_ = nullptr;
-    bool isCharged_ = false;
-    int heldFrames_ = 0;
+    CommandChain* beam_ = nullptr;
 };
 
 }  // namespace fuselo

@@ -1,15 +1,13 @@
 #include "engine/commands/weapon/S_TerminalHammerCommand.h"
 
-#include "engine/bombs/CellDamage.h"
 #include "engine/commands/S_HVDirection.h"
+#include "engine/commands/weapon/SeismcWaveCommand.h"
 #include "engine/gameEngine/Effects.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/gameEngine/robot/S_RobotView.h"
 #include "engine/maps/S_Map.h"
 #include "engine/match/S_GameController.h"
 #include "foundation/robot/CommandChain.h"
-#include "platform/core/Chance.h"
-#include "platform/core/Strings.h"
 
 namespace fuselo {
 
@@ -17,7 +15,6 @@ namespace {
 
 constexpr double WAVE_SPEED = 8;
 constexpr int FRAMES_PER_POINT = 3;
-constexpr double FLAME_JITTER = 10;
 constexpr int SHAKE_FRAMES = 6;
 constexpr double SHAKE_PIXELS = 15;
 
@@ -54,25 +51,17 @@ void S_TerminalHammerCommand::execute() {
         showEffect(game_, "terminalHammer_explode", start_ + Point{HALF_CELL, 0}, 1);
     }
     if (step % FRAMES_PER_POINT == 0) {
-        const Point point = start_ + toPoint(getStep(facing_)) * (step * WAVE_SPEED);
-        showWavePoint(point);
-        hitCell({gridIndex(point.x), gridIndex(point.y)});
+        makeWavePoint(start_ + toPoint(getStep(facing_)) * (step * WAVE_SPEED));
     }
 }
 
-void S_TerminalHammerCommand::showWavePoint(Point point) {
+void S_TerminalHammerCommand::makeWavePoint(Point point) {
     game_.view->screenShock(SHAKE_FRAMES, S_HVDirection::VERTICAL, SHAKE_PIXELS);
-    const Point jitter{randomReal() - 0.5, randomReal() - 0.5};
-    showEffect(game_, concat("terminalFire", nameOf(facing_)), point + jitter * FLAME_JITTER, 1);
-}
-
-void S_TerminalHammerCommand::hitCell(Cell cell) {
-    if (!isInsideRing(cell)) {
+    const bool goesOn = isInsideRing(cellAt(point));
+    const bool hits = goesOn && checkedPosition_.insert(cellAt(point)).second;
+    game_.make<SeismcWaveCommand>(robot_, facing_, point, hits)->execute();
+    if (!goesOn) {
         finish();
-    } else if (checkedPosition_.insert(cell).second) {
-        hitBox(map_, cell, facing_, robot_);
-        setOffBombsOrSmashProp(map_, cell);
-        strikeOthers(map_, cell, robot_);
     }
 }
 

@@ -21,8 +21,7 @@ private:
     void land() override;
     void swingEnded() override {}
     void setNodeDangerous(Cell from);
-    void showWavePoint(Point point);
-    void hitCell(Cell cell);
+    void makeWavePoint(Point point);
     void clearPlay() override;
     bool releasesRobot() const override;
 
