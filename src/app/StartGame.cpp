@@ -1,0 +1,41 @@
+#include "app/StartGame.h"
+
+#include <filesystem>
+
+#include "app/Main.h"
+#include "platform/art/ArtIndex.h"
+#include "platform/art/Library.h"
+#include "platform/core/Files.h"
+#include "platform/display/Stage.h"
+#include "platform/host/LoaderInfo.h"
+#include "shell/Root.h"
+#include "shell/Template/ClassRegistry.h"
+#include "shell/localization/BrandingComponent.h"
+
+namespace fuselo {
+namespace {
+
+constexpr int LOADING_SCREEN_FRAME = 2;
+constexpr int GAME_FRAME = 3;
+
+/// Has every sheet of drawings read and checked behind the loading screen, so that a damaged one is
+/// found at once and not in the middle of a match.
+void queueArt() {
+    LoaderInfo& loader = theLoaderInfo();
+    loader.add(LOADING_SCREEN_FRAME, 0, [] { theLibrary().index().symbol("Art_Loading"); });
+    for (const std::string& path : findFiles(assetPath("art"), ".svg")) {
+        loader.add(GAME_FRAME, std::filesystem::file_size(path),
+                   [name = fileStem(path)] { theLibrary().index().sheet(name); });
+    }
+}
+
+}  // namespace
+
+void startGame() {
+    ClassRegistry::add<Main>(Root::GAME_CLASS_NAME);
+    bindBrandingClasses();
+    queueArt();
+    theStage().addChild(create<Root>());
+}
+
+}  // namespace fuselo
