@@ -14,6 +14,9 @@ class S_Box : public S_AbstractObject {
 public:
     S_Box(S_GameController* game, Cell cell, bool breakable, Ref<DisplayObject> picture = nullptr);
 
+    /// Puts a fixed box without a picture on the cell, in place of any box that stood there.
+    static void placeUnseen(S_GameController* game, Cell cell);
+
     double xPos() const override;
     double yPos() const override;
 
@@ -30,6 +33,9 @@ public:
 
 protected:
     virtual void createProp();
+
+    /// False once the break has begun, and for a box without a picture.
+    bool isShown() const;
 
     Ref<DisplayObject> picture_;
 

@@ -97,6 +97,9 @@ public:
     /// Lays props from the match's bag on free cells, as many as there is room for.
     void createRandomProp(int count = 2);
 
+    /// The cells that pass a test, column by column. The first column and row are left out.
+    std::vector<Cell> findCells(const std::function<bool(Cell)>& accepts) const;
+
     /// The cells that are not blocked and hold no pick-up, robot or tile.
     std::vector<Cell> getAllEmptyPosition() const;
 
@@ -123,8 +126,8 @@ public:
 
 private:
     void openNodeIfEmpty(Cell cell);
+    bool isVacant(Cell cell) const;
     bool holdsFixedBox(Cell cell) const;
-    std::vector<Cell> findCells(const std::function<bool(Cell)>& accepts) const;
 
     S_Grid outside_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/maps/S_Grid.h"
 #include "foundation/data/Cell.h"
 #include "platform/core/Time.h"
 
@@ -36,6 +37,7 @@ public:
     void setNull(Cell cell, double weight);
     void setFixedProb(Cell cell, double weight, int design);
     void setUnfixedProb(Cell cell, double probability, int area = -1);
+    void setMidBox(Cell cell, MidBox block);
 
     S_AbstractMapAsset* mapAsset = nullptr;
 

@@ -72,7 +72,7 @@ public:
     /// The level is decided.
     void gameStop();
 
-    /// Tears the level down. The players keep their lives and totals.
+    /// Tears the level down, if one stands. The players keep their lives and totals.
     void gameOver();
 
     /// Ends the game for good.
@@ -144,7 +144,6 @@ private:
     void mapInit();
     void queueFirstLevelArt();
     void robotInit();
-    void robotReInit();
     void setKeys();
     void gameStart();
     void gameStartHandler();
@@ -164,6 +163,7 @@ private:
     Timer stopTimer_;
     bool isGameLoaded_ = false;
     bool isGameStarted_ = false;
+    bool isPaused_ = false;
 
     /// The window lost the focus while the level was being built, and has not got it back.
     bool isGameDeactive_ = false;

@@ -46,8 +46,8 @@ protected:
     virtual Cell initCustom(Cell marked) = 0;
     virtual void reboundAnm() {}
 
-    /// Makes the free corner between two arms of the wall turn bombs along them.
-    void addCorner(Cell cell, int openSides);
+    /// Makes the free cell within an L of the wall turn bombs out through its two open sides.
+    void addCorner(Cell corner, int openSides);
     void showClip(std::string_view symbol, double offsetY);
 
     Ref<ReelProxy> clip_;

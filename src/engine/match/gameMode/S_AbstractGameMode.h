@@ -68,7 +68,6 @@ protected:
     S_GameController* game_;
 
 private:
-    void initMap();
     void decide(bool won, std::string_view overlay);
     void playJingle(bool won);
     void playOverlay(std::string_view symbol, const Handler& onEnd);

@@ -23,7 +23,6 @@ private:
     std::vector<Cell> drawFreeCells(int count) const;
     void createWave();
     void scatterCoins(S_AbstractPlayer& player);
-    void throwCoin(Cell from, Cell to);
 
     int boxBornSeconds_ = 0;
     int blockCreateSeconds_ = 0;

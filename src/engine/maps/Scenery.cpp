@@ -1,0 +1,38 @@
+#include "engine/maps/Scenery.h"
+
+#include "engine/gameEngine/S_FuseloArmatureFactory.h"
+#include "foundation/GameConfig.h"
+#include "foundation/devkit/Attach.h"
+#include "foundation/tool/S_GameArtAssetManager.h"
+#include "platform/core/Error.h"
+#include "platform/core/Strings.h"
+#include "platform/skeleton/WorldClock.h"
+
+namespace fuselo {
+
+Ref<Armature> makeScenery(std::string_view name, std::string_view animation) {
+    auto armature = S_FuseloArmatureFactory::Instance().createArmature(name);
+    if (!armature) {
+        throw LookupError(concat("no loaded armature is named \"", name, "\""));
+    }
+    if (!animation.empty()) {
+        armature->play(animation);
+    }
+    worldClock().add(armature);
+    return armature;
+}
+
+void removeScenery(const Ref<Armature>& armature) {
+    if (armature) {
+        worldClock().remove(armature);
+        armature->display()->removeFromParent();
+        armature->dispose();
+    }
+}
+
+Ref<ImageProxy> makeStill(std::string_view symbol) {
+    return S_GameArtAssetManager::transDisplayToCustomImage(Attach::getDisplayObject(symbol),
+                                                            GameConfig::ASSET_SCALE);
+}
+
+}  // namespace fuselo

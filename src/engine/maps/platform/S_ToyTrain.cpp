@@ -1,0 +1,197 @@
+#include "engine/maps/platform/S_ToyTrain.h"
+
+#include <cmath>
+
+#include "engine/bombs/S_Bomb.h"
+#include "engine/commands/S_RobotStunCommand.h"
+#include "engine/gameEngine/Effects.h"
+#include "engine/gameEngine/S_FuseloArmatureFactory.h"
+#include "engine/gameEngine/robot/S_AbstractRobot.h"
+#include "engine/maps/platform/S_RailWayPlatform.h"
+#include "engine/match/MatchScreens.h"
+#include "engine/match/S_GameController.h"
+#include "foundation/GameConfig.h"
+#include "foundation/tool/ReelProxy.h"
+#include "foundation/tool/SpriteProxy.h"
+#include "foundation/utils/NextFrame.h"
+
+namespace fuselo {
+
+namespace {
+
+constexpr Point PICTURE_OFFSET{2, 0};
+
+struct Pose {
+    Direction direction;
+    std::string_view smoke;
+    double trainX;
+    double smokeX;
+    double scaleX;
+};
+
+constexpr Pose POSES[] = {
+    {Direction::UP, "trainsmoke_2", 0, -4, 1},
+    {Direction::LEFT, "trainsmoke_1", 13, 0, -1},
+    {Direction::DOWN, "trainsmoke_2", 0, -4, 1},
+    {Direction::RIGHT, "trainsmoke_1", -6, 8, 1},
+};
+
+int cellAt(double pixel) {
+    return static_cast<int>(std::floor(pixel / GameConfig::GRID_SIZE));
+}
+
+}  // namespace
+
+S_ToyTrain::S_ToyTrain(S_GameController* game, Cell cell, Direction direction)
+    : S_AbstractPlatform(game, cell),
+      direction_(direction),
+      step_(getStep(direction)),
+      danger_(map) {}
+
+void S_ToyTrain::init() {
+    S_AbstractPlatform::init();
+    game->make<S_RailWayPlatform>(
+        game, gridCell(), step_.x == 0 ? S_RailWayDirection::VERTICLE : S_RailWayDirection::HORISON);
+    // The rails ahead of it may not have been laid yet.
+    NextFrame::callNextFrame({this, &S_ToyTrain::initialise});
+}
+
+int S_ToyTrain::xN() const {
+    return cellAt(xPos_);
+}
+
+int S_ToyTrain::yN() const {
+    return cellAt(yPos_);
+}
+
+void S_ToyTrain::setDisplay() {
+    for (const Pose& pose : POSES) {
+        const Look look{makeClip(pose.smoke),
+                        makeClip("train" + S_FuseloArmatureFactory::getPathTail(pose.direction))};
+        look.smoke->setX(pose.smokeX);
+        look.smoke->setScaleX(pose.scaleX);
+        look.train->setX(pose.trainX);
+        look.train->setScaleX(pose.scaleX);
+        looks_[pose.direction] = look;
+    }
+    game->view->floorContainer()->addChild(container_);
+    showLook();
+    place(cornerOf(gridCell()));
+}
+
+void S_ToyTrain::hideLook() {
+    for (const auto& [direction, look] : looks_) {
+        matchJuggler().remove(look.smoke);
+        matchJuggler().remove(look.train);
+    }
+    container_->removeChildren();
+}
+
+void S_ToyTrain::showLook() {
+    hideLook();
+    const Look& look = looks_.at(direction_);
+    for (const auto& clip : {look.smoke, look.train}) {
+        container_->addChild(clip);
+        matchJuggler().add(clip);
+    }
+}
+
+void S_ToyTrain::place(Point position) {
+    xPos_ = position.x;
+    yPos_ = position.y;
+    container_->setPosition(position + PICTURE_OFFSET);
+}
+
+void S_ToyTrain::initialise() {
+    setDangerous();
+    game->gameEngine->addEngineHandler({this, &S_ToyTrain::trainEngine});
+}
+
+void S_ToyTrain::trainEngine() {
+    trainHit();
+    place({xPos_ + step_.x, yPos_ + step_.y});
+    if (phase_ == Phase::Turning) {
+        checkForRotate();
+    } else {
+        checkGrid();
+    }
+    if (++soundCount_ >= SOUND_EVERY_FRAMES) {
+        soundCount_ = 0;
+        playSound("sound_train");
+    }
+}
+
+void S_ToyTrain::trainHit() {
+    for (S_AbstractRobot* robot : map->getRobot(gridCell())) {
+        if (robot->model->state == RobotState::NORMAL) {
+            playSound("sound_stun");
+            game->make<S_RobotStunCommand>(robot);
+        }
+    }
+    for (S_Bomb* bomb : S_Bomb::allOn(*map, gridCell())) {
+        bomb->forceBlast();
+    }
+}
+
+void S_ToyTrain::checkGrid() {
+    if (cell() == gridCell()) {
+        return;
+    }
+    xN_ = xN();
+    yN_ = yN();
+    if (phase_ == Phase::Running) {
+        setDangerous();
+    }
+    phase_ = Phase::Running;
+    platformDetect();
+}
+
+void S_ToyTrain::platformDetect() {
+    const S_RailWayPlatform* rail = railOn(gridCell());
+    if (!rail) {
+        game->gameEngine->removeEngine({this, &S_ToyTrain::trainEngine});
+    } else if (rail->isCurve()) {
+        if (const Direction leaving = rail->turn(direction_); leaving != Direction::NONE) {
+            direction_ = leaving;
+        }
+        phase_ = Phase::Turning;
+        turnCount_ = 0;
+    }
+}
+
+void S_ToyTrain::checkForRotate() {
+    if (++turnCount_ < TURN_FRAMES) {
+        return;
+    }
+    place(cornerOf(cell()));
+    phase_ = Phase::LeavingCurve;
+    step_ = getStep(direction_);
+    showLook();
+}
+
+S_RailWayPlatform* S_ToyTrain::railOn(Cell cell) const {
+    return dynamic_cast<S_RailWayPlatform*>(map->getIgnorePlatform(cell));
+}
+
+void S_ToyTrain::setDangerous() {
+    danger_.clear();
+    Cell cell = gridCell();
+    Cell step = step_;
+    danger_.mark(cell, S_Map::BURNING_COST);
+    for (int count = 0; count < DANGER_CELLS && railOn(cell); ++count) {
+        if (const Direction leaving = railOn(cell)->turn(direction_); leaving != Direction::NONE) {
+            step = getStep(leaving);
+        }
+        danger_.mark(cell, DANGER_COST);
+        cell = cell + step;
+    }
+}
+
+void S_ToyTrain::dispose() {
+    NextFrame::removeFromNextFrame({this, &S_ToyTrain::initialise});
+    game->gameEngine->removeEngine({this, &S_ToyTrain::trainEngine});
+    hideLook();
+    container_->removeFromParent();
+}
+
+}  // namespace fuselo
