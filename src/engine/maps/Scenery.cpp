@@ -30,8 +30,8 @@ void removeScenery(const Ref<Armature>& armature) {
     }
 }
 
-Ref<ImageProxy> makeStill(std::string_view symbol) {
-    return S_GameArtAssetManager::transDisplayToCustomImage(Attach::getDisplayObject(symbol),
+Ref<ReelProxy> makeClip(std::string_view symbol) {
+    return S_GameArtAssetManager::transMcToCustomClip(Attach::getReel(symbol),
                                                             GameConfig::ASSET_SCALE);
 }
 

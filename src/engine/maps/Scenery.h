@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "foundation/tool/ImageProxy.h"
+#include "foundation/tool/ReelProxy.h"
 #include "platform/skeleton/Armature.h"
 
 namespace fuselo {
@@ -14,7 +14,7 @@ Ref<Armature> makeScenery(std::string_view name, std::string_view animation = {}
 /// Takes it off the clock and the screen, and disposes it. Null is ignored.
 void removeScenery(const Ref<Armature>& armature);
 
-/// A new still picture of a library symbol, from the art cache.
-Ref<ImageProxy> makeStill(std::string_view symbol);
+/// A new frame animation of a library symbol, which stands still until it is put on the juggler.
+Ref<ReelProxy> makeClip(std::string_view symbol);
 
 }  // namespace fuselo

@@ -62,9 +62,7 @@ void S_BubblePlatform::bubbleMove() {
         crush();
         return;
     }
-    const Cell step = getStep(direction_);
-    view->setXPos(view->xPos() + step.x * PIXELS_PER_FRAME);
-    view->setYPos(view->yPos() + step.y * PIXELS_PER_FRAME);
+    view->setPosition(view->position() + toPoint(getStep(direction_)) * PIXELS_PER_FRAME);
     float_ += floatInc_;
     if (std::abs(float_) >= DRIFT_BOB_PIXELS) {
         floatInc_ = std::copysign(floatInc_, -float_);

@@ -27,6 +27,7 @@ public:
 private:
     enum class Phase { Drifting, Catching, Holding };
 
+    void addMap() override {}
     void runEngine();
     void bubbleEngine();
     void bubbleMove();

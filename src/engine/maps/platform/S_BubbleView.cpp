@@ -1,12 +1,10 @@
 #include "engine/maps/platform/S_BubbleView.h"
 
-#include <cmath>
 #include <utility>
 
 #include "engine/gameEngine/Effects.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/gameEngine/robot/S_RobotView.h"
-#include "engine/maps/Scenery.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/match/S_GameController.h"
 #include "foundation/GameConfig.h"
@@ -28,20 +26,16 @@ constexpr double SPIN_RADIANS_PER_FRAME = 0.06;
 /// The shadow grows by so much for each pixel that the bubble sinks.
 constexpr double SHADOW_GROWTH = 0.01;
 
-void pivotOnMiddle(Picture& picture) {
+void pivotOnMiddle(DisplayObject& picture) {
     const Rect bounds = picture.localBounds();
     picture.setPivotX(bounds.width / 2);
     picture.setPivotY(bounds.height / 2);
 }
 
-int cellAt(double pixel) {
-    return static_cast<int>(std::floor(pixel / GameConfig::GRID_SIZE));
-}
-
 }  // namespace
 
 S_BubbleView::S_BubbleView(S_GameController* game)
-    : S_AbstractMoveObject(game), shadow_(makeStill("bubbleShadow")) {
+    : S_AbstractMoveObject(game), shadow_(makeImage("bubbleShadow")) {
     itemW = 15;
     itemH = 4;
     pivotOnMiddle(*shadow_);
@@ -59,11 +53,11 @@ void S_BubbleView::setYPos(double y) {
 }
 
 int S_BubbleView::xN() const {
-    return cellAt(xPos_ + itemW);
+    return gridIndex(xPos_ + itemW);
 }
 
 int S_BubbleView::yN() const {
-    return cellAt(yPos_ + itemH);
+    return gridIndex(yPos_ + itemH);
 }
 
 void S_BubbleView::show(const Section& section) {

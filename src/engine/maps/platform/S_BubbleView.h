@@ -4,7 +4,6 @@
 
 namespace fuselo {
 
-class ImageProxy;
 class ReelProxy;
 class S_AbstractRobot;
 
@@ -50,7 +49,7 @@ private:
     void releaseFigure();
 
     Ref<ReelProxy> clip_;
-    Ref<ImageProxy> shadow_;
+    Ref<DisplayObject> shadow_;
     Ref<DisplayObject> figure_;
     Point figureScale_;
 };

@@ -89,8 +89,7 @@ void S_CrabController::moveEngine() {
         step_ = step_ * -1;
         updateDangerousPositions(cell);
     }
-    view_->setXPos(view_->xPos() + step_.x);
-    view_->setYPos(view_->yPos() + step_.y);
+    view_->setPosition(view_->position() + toPoint(step_));
 }
 
 void S_CrabController::enterCell(Cell cell) {

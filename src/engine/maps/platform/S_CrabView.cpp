@@ -1,12 +1,9 @@
 #include "engine/maps/platform/S_CrabView.h"
 
-#include <cmath>
 
 #include "engine/gameEngine/Effects.h"
 #include "engine/maps/Scenery.h"
-#include "engine/match/MatchScreens.h"
 #include "engine/match/S_GameController.h"
-#include "foundation/GameConfig.h"
 #include "foundation/tool/ReelProxy.h"
 #include "foundation/tool/SpriteProxy.h"
 
@@ -20,10 +17,6 @@ constexpr double CELL_PROBE = 10;
 /// The crab is sorted as if it stood this much lower, level with a robot on its row.
 constexpr double DEPTH_Y = 10;
 
-int cellAt(double pixel) {
-    return static_cast<int>(std::floor((pixel + CELL_PROBE) / GameConfig::GRID_SIZE));
-}
-
 }  // namespace
 
 S_CrabView::S_CrabView(S_GameController* game)
@@ -33,8 +26,7 @@ S_CrabView::S_CrabView(S_GameController* game)
     game->view->floorContainer()->addChild(container_);
     for (const char* name : {"eye1", "eye2"}) {
         if (Bone* bone = crab_->getBone(name)) {
-            bone->setDisplay(eyes_.emplace_back(makeClip("crab_eye")));
-            matchJuggler().add(eyes_.back());
+            bone->setDisplay(eyes_.emplace_back(startClip("crab_eye")));
         }
     }
 }
@@ -50,11 +42,11 @@ void S_CrabView::setYPos(double y) {
 }
 
 int S_CrabView::xN() const {
-    return cellAt(xPos_);
+    return gridIndex(xPos_ + CELL_PROBE);
 }
 
 int S_CrabView::yN() const {
-    return cellAt(yPos_);
+    return gridIndex(yPos_ + CELL_PROBE);
 }
 
 void S_CrabView::move() {
@@ -67,7 +59,7 @@ void S_CrabView::stop() {
 
 void S_CrabView::dispose() {
     removeScenery(crab_);
-    for (auto& eye : eyes_) {
+    for (const auto& eye : eyes_) {
         removeClip(eye);
     }
     container_->removeFromParent();

@@ -4,6 +4,7 @@
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/maps/S_Map.h"
 #include "engine/maps/platform/BoardFlight.h"
+#include "engine/maps/Scenery.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/match/S_GameController.h"
 #include "foundation/tool/ReelProxy.h"
@@ -88,7 +89,7 @@ void S_DivingBoard::rest() {
 
 void S_DivingBoard::dispose() {
     game->gameEngine->removeEngine({this, &S_DivingBoard::runEngine});
-    for (auto& clip : clips_) {
+    for (const auto& clip : clips_) {
         removeClip(clip);
     }
     mainContainer->removeFromParent();

@@ -7,6 +7,7 @@
 #include "engine/gameEngine/Effects.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/maps/S_Map.h"
+#include "engine/maps/Scenery.h"
 #include "engine/match/S_GameController.h"
 #include "foundation/tool/ReelProxy.h"
 #include "foundation/tool/SpriteProxy.h"

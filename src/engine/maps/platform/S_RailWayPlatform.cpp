@@ -2,7 +2,6 @@
 
 #include "engine/gameEngine/Effects.h"
 #include "engine/maps/S_Map.h"
-#include "engine/maps/Scenery.h"
 #include "engine/match/S_GameController.h"
 #include "foundation/tool/SpriteProxy.h"
 
@@ -47,7 +46,7 @@ void S_RailWayPlatform::addMap() {
 }
 
 void S_RailWayPlatform::setDisplay() {
-    dis_ = makeStill(isCurve() ? "railway_corner" : "railway_line");
+    dis_ = makeImage(isCurve() ? "railway_corner" : "railway_line");
     dis_->setPosition(cornerOf(gridCell()) + MIDDLE);
     dis_->setRotation(pieceOf(direction_).quarterTurns * PI / 2);
     game->view->bgContainer()->addChild(dis_);

@@ -1,6 +1,5 @@
 #include "engine/maps/platform/S_ToyTrain.h"
 
-#include <cmath>
 
 #include "engine/bombs/S_Bomb.h"
 #include "engine/commands/S_RobotStunCommand.h"
@@ -8,9 +7,9 @@
 #include "engine/gameEngine/S_FuseloArmatureFactory.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/maps/platform/S_RailWayPlatform.h"
+#include "engine/maps/Scenery.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/match/S_GameController.h"
-#include "foundation/GameConfig.h"
 #include "foundation/tool/ReelProxy.h"
 #include "foundation/tool/SpriteProxy.h"
 #include "foundation/utils/NextFrame.h"
@@ -36,10 +35,6 @@ constexpr Pose POSES[] = {
     {Direction::RIGHT, "trainsmoke_1", -6, 8, 1},
 };
 
-int cellAt(double pixel) {
-    return static_cast<int>(std::floor(pixel / GameConfig::GRID_SIZE));
-}
-
 }  // namespace
 
 S_ToyTrain::S_ToyTrain(S_GameController* game, Cell cell, Direction direction)
@@ -57,11 +52,11 @@ void S_ToyTrain::init() {
 }
 
 int S_ToyTrain::xN() const {
-    return cellAt(xPos_);
+    return gridIndex(xPos_);
 }
 
 int S_ToyTrain::yN() const {
-    return cellAt(yPos_);
+    return gridIndex(yPos_);
 }
 
 void S_ToyTrain::setDisplay() {
@@ -109,7 +104,7 @@ void S_ToyTrain::initialise() {
 
 void S_ToyTrain::trainEngine() {
     trainHit();
-    place({xPos_ + step_.x, yPos_ + step_.y});
+    place(position() + toPoint(step_));
     if (phase_ == Phase::Turning) {
         checkForRotate();
     } else {
