@@ -32,7 +32,7 @@ void removeScenery(const Ref<Armature>& armature) {
 
 Ref<ReelProxy> makeClip(std::string_view symbol) {
     return S_GameArtAssetManager::transMcToCustomClip(Attach::getReel(symbol),
-                                                            GameConfig::ASSET_SCALE);
+                                                      GameConfig::ASSET_SCALE);
 }
 
 }  // namespace fuselo

@@ -113,9 +113,9 @@ void MatchView::sortChildrens() {
 
 void MatchView::screenShock(int count, std::string_view axis, double amplitude) {
     if (!shake_) {
-        shake_ = controller_->make<S_ScreenShockCommand>(
-            controller_.get(), this, count, axis, amplitude,
-            Handler(this, [this] { shake_ = nullptr; }));
+        shake_ =
+            controller_->make<S_ScreenShockCommand>(controller_.get(), this, count, axis, amplitude,
+                                                    Handler(this, [this] { shake_ = nullptr; }));
     }
 }
 

@@ -69,26 +69,120 @@ S_AbstractMapAsset* makeArena(S_MapManager* builder, S_GameController* game,
     throw LookupError(concat("no arena is named \"", name, "\""));
 }
 
-S_Baseball::S_Baseball(S_MapManager* builder, S_GameController* game) : S_AbstractMapAsset(builder, game, "S_Baseball", {.mapName = GameStage::BASEBALL_STAGE, .background = "background_baseball", .beginNum = 1, .fixedPropNum = 4, .unfixedPropNum = 4, .center = center<S_BaseBallCenter>, .organStart = 14, .surviveStart = 19, .organs = {tileMaker<S_DivingBoard>(Direction::LEFT), tileMaker<S_DivingBoard>(Direction::UP), tileMaker<S_DivingBoard>(Direction::RIGHT), tileMaker<S_DivingBoard>(Direction::DOWN)}}) {}
+S_Baseball::S_Baseball(S_MapManager* builder, S_GameController* game)
+    : S_AbstractMapAsset(builder, game, "S_Baseball",
+                         {.mapName = GameStage::BASEBALL_STAGE,
+                          .background = "background_baseball",
+                          .beginNum = 1,
+                          .fixedPropNum = 4,
+                          .unfixedPropNum = 4,
+                          .center = center<S_BaseBallCenter>,
+                          .organStart = 14,
+                          .surviveStart = 19,
+                          .organs = {tileMaker<S_DivingBoard>(Direction::LEFT),
+                                     tileMaker<S_DivingBoard>(Direction::UP),
+                                     tileMaker<S_DivingBoard>(Direction::RIGHT),
+                                     tileMaker<S_DivingBoard>(Direction::DOWN)}}) {}
 
-S_Castle::S_Castle(S_MapManager* builder, S_GameController* game) : S_AbstractMapAsset(builder, game, "S_Castle", {.mapName = GameStage::CASTLE_STAGE, .background = "background_castle", .beginNum = 9, .fixedPropNum = 5, .unfixedPropNum = 5, .center = center<S_CastleCenter>, .surviveStart = 12}) {}
+S_Castle::S_Castle(S_MapManager* builder, S_GameController* game)
+    : S_AbstractMapAsset(builder, game, "S_Castle",
+                         {.mapName = GameStage::CASTLE_STAGE,
+                          .background = "background_castle",
+                          .beginNum = 9,
+                          .fixedPropNum = 5,
+                          .unfixedPropNum = 5,
+                          .center = center<S_CastleCenter>,
+                          .surviveStart = 12}) {}
 
-S_PolarRegion::S_PolarRegion(S_MapManager* builder, S_GameController* game) : S_AbstractMapAsset(builder, game, "S_PolarRegion", {.mapName = GameStage::POLAR_REGION_STAGE, .background = "background_polar", .beginNum = 19, .fixedPropNum = 4, .unfixedPropNum = 5, .center = center<S_PolarRegionCenter>, .organStart = 10, .surviveStart = 11, .organs = {tileMaker<S_IcePlatform>()}}) {}
+S_PolarRegion::S_PolarRegion(S_MapManager* builder, S_GameController* game)
+    : S_AbstractMapAsset(builder, game, "S_PolarRegion",
+                         {.mapName = GameStage::POLAR_REGION_STAGE,
+                          .background = "background_polar",
+                          .beginNum = 19,
+                          .fixedPropNum = 4,
+                          .unfixedPropNum = 5,
+                          .center = center<S_PolarRegionCenter>,
+                          .organStart = 10,
+                          .surviveStart = 11,
+                          .organs = {tileMaker<S_IcePlatform>()}}) {}
 
-S_Farm::S_Farm(S_MapManager* builder, S_GameController* game) : S_AbstractMapAsset(builder, game, "S_Farm", {.mapName = GameStage::FARM_STAGE, .background = "background_farm", .beginNum = 28, .fixedPropNum = 5, .unfixedPropNum = 5, .center = center<S_FarmCenter>, .surviveStart = 10}) {}
+S_Farm::S_Farm(S_MapManager* builder, S_GameController* game)
+    : S_AbstractMapAsset(builder, game, "S_Farm",
+                         {.mapName = GameStage::FARM_STAGE,
+                          .background = "background_farm",
+                          .beginNum = 28,
+                          .fixedPropNum = 5,
+                          .unfixedPropNum = 5,
+                          .center = center<S_FarmCenter>,
+                          .surviveStart = 10}) {}
 
-S_Aquarium::S_Aquarium(S_MapManager* builder, S_GameController* game) : S_AbstractMapAsset(builder, game, "S_Aquarium", {.mapName = GameStage::AQUARIUM_STAGE, .background = "background_aquarium", .beginNum = 38, .fixedPropNum = 4, .unfixedPropNum = 4, .center = center<S_AquariumCenter>, .organStart = 10, .surviveStart = 12, .organs = {tileMaker<S_CrabPlatform>(S_HVDirection::VERTICAL), tileMaker<S_CrabPlatform>(S_HVDirection::HORIZON)}}) {}
+S_Aquarium::S_Aquarium(S_MapManager* builder, S_GameController* game)
+    : S_AbstractMapAsset(builder, game, "S_Aquarium",
+                         {.mapName = GameStage::AQUARIUM_STAGE,
+                          .background = "background_aquarium",
+                          .beginNum = 38,
+                          .fixedPropNum = 4,
+                          .unfixedPropNum = 4,
+                          .center = center<S_AquariumCenter>,
+                          .organStart = 10,
+                          .surviveStart = 12,
+                          .organs = {tileMaker<S_CrabPlatform>(S_HVDirection::VERTICAL),
+                                     tileMaker<S_CrabPlatform>(S_HVDirection::HORIZON)}}) {}
 
-S_Toy::S_Toy(S_MapManager* builder, S_GameController* game) : S_AbstractMapAsset(builder, game, "S_Toy", {.mapName = GameStage::TOY_STAGE, .background = "background_toy", .beginNum = 46, .fixedPropNum = 5, .unfixedPropNum = 4, .center = center<S_ToyCenter>, .organStart = 14, .surviveStart = 22, .organs = {tileMaker<S_ToyTrain>(Direction::DOWN), tileMaker<S_ToyTrain>(Direction::RIGHT), tileMaker<S_RailWayPlatform>(S_RailWayDirection::HORISON), tileMaker<S_RailWayPlatform>(S_RailWayDirection::VERTICLE), tileMaker<S_RailWayPlatform>(S_RailWayDirection::TOP_LEFT), tileMaker<S_RailWayPlatform>(S_RailWayDirection::BOTTOM_LEFT), tileMaker<S_RailWayPlatform>(S_RailWayDirection::TOP_RIGHT), tileMaker<S_RailWayPlatform>(S_RailWayDirection::BOTTOM_RIGHT)}}) {}
+S_Toy::S_Toy(S_MapManager* builder, S_GameController* game)
+    : S_AbstractMapAsset(
+          builder, game, "S_Toy",
+          {.mapName = GameStage::TOY_STAGE,
+           .background = "background_toy",
+           .beginNum = 46,
+           .fixedPropNum = 5,
+           .unfixedPropNum = 4,
+           .center = center<S_ToyCenter>,
+           .organStart = 14,
+           .surviveStart = 22,
+           .organs = {tileMaker<S_ToyTrain>(Direction::DOWN),
+                      tileMaker<S_ToyTrain>(Direction::RIGHT),
+                      tileMaker<S_RailWayPlatform>(S_RailWayDirection::HORISON),
+                      tileMaker<S_RailWayPlatform>(S_RailWayDirection::VERTICLE),
+                      tileMaker<S_RailWayPlatform>(S_RailWayDirection::TOP_LEFT),
+                      tileMaker<S_RailWayPlatform>(S_RailWayDirection::BOTTOM_LEFT),
+                      tileMaker<S_RailWayPlatform>(S_RailWayDirection::TOP_RIGHT),
+                      tileMaker<S_RailWayPlatform>(S_RailWayDirection::BOTTOM_RIGHT)}}) {}
 
-S_Picnic::S_Picnic(S_MapManager* builder, S_GameController* game) : S_AbstractMapAsset(builder, game, "S_Picnic", {.mapName = GameStage::PICNIC_STAGE, .background = "background_picnic", .beginNum = 55, .fixedPropNum = 5, .unfixedPropNum = 5, .center = center<S_PicnicCenter>, .surviveStart = 12}) {}
+S_Picnic::S_Picnic(S_MapManager* builder, S_GameController* game)
+    : S_AbstractMapAsset(builder, game, "S_Picnic",
+                         {.mapName = GameStage::PICNIC_STAGE,
+                          .background = "background_picnic",
+                          .beginNum = 55,
+                          .fixedPropNum = 5,
+                          .unfixedPropNum = 5,
+                          .center = center<S_PicnicCenter>,
+                          .surviveStart = 12}) {}
 
-S_Bathroom::S_Bathroom(S_MapManager* builder, S_GameController* game) : S_AbstractMapAsset(builder, game, "S_Bathroom", {.mapName = GameStage::BATHROOM_STAGE, .background = "background_bathroom", .beginNum = 65, .fixedPropNum = 5, .unfixedPropNum = 5, .center = center<S_BathroomCenter>, .surviveStart = 12}) {}
+S_Bathroom::S_Bathroom(S_MapManager* builder, S_GameController* game)
+    : S_AbstractMapAsset(builder, game, "S_Bathroom",
+                         {.mapName = GameStage::BATHROOM_STAGE,
+                          .background = "background_bathroom",
+                          .beginNum = 65,
+                          .fixedPropNum = 5,
+                          .unfixedPropNum = 5,
+                          .center = center<S_BathroomCenter>,
+                          .surviveStart = 12}) {}
 
-S_Garden::S_Garden(S_MapManager* builder, S_GameController* game) : S_AbstractMapAsset(builder, game, "S_Garden", {.mapName = GameStage::GARDEN_STAGE, .background = "background_garden", .beginNum = 76, .fixedPropNum = 4, .unfixedPropNum = 3, .center = center<S_GardenCenter>, .surviveStart = 10}) {}
+S_Garden::S_Garden(S_MapManager* builder, S_GameController* game)
+    : S_AbstractMapAsset(builder, game, "S_Garden",
+                         {.mapName = GameStage::GARDEN_STAGE,
+                          .background = "background_garden",
+                          .beginNum = 76,
+                          .fixedPropNum = 4,
+                          .unfixedPropNum = 3,
+                          .center = center<S_GardenCenter>,
+                          .surviveStart = 10}) {}
 
-S_Zoo::S_Zoo(S_MapManager* builder, S_GameController* game) : S_AbstractMapAsset(builder, game, "S_Zoo", zooTraits()) {}
+S_Zoo::S_Zoo(S_MapManager* builder, S_GameController* game)
+    : S_AbstractMapAsset(builder, game, "S_Zoo", zooTraits()) {}
 
-S_Empty::S_Empty(S_MapManager* builder, S_GameController* game) : S_AbstractMapAsset(builder, game, "S_Empty", zooTraits()) {}
+S_Empty::S_Empty(S_MapManager* builder, S_GameController* game)
+    : S_AbstractMapAsset(builder, game, "S_Empty", zooTraits()) {}
 
 }  // namespace fuselo

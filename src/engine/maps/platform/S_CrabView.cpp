@@ -1,6 +1,5 @@
 #include "engine/maps/platform/S_CrabView.h"
 
-
 #include "engine/gameEngine/Effects.h"
 #include "engine/maps/Scenery.h"
 #include "engine/match/S_GameController.h"

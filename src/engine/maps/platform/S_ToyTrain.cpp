@@ -1,13 +1,12 @@
 #include "engine/maps/platform/S_ToyTrain.h"
 
-
 #include "engine/bombs/S_Bomb.h"
 #include "engine/commands/S_RobotStunCommand.h"
 #include "engine/gameEngine/Effects.h"
 #include "engine/gameEngine/S_FuseloArmatureFactory.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
-#include "engine/maps/platform/S_RailWayPlatform.h"
 #include "engine/maps/Scenery.h"
+#include "engine/maps/platform/S_RailWayPlatform.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/match/S_GameController.h"
 #include "foundation/tool/ReelProxy.h"
@@ -20,7 +19,7 @@ namespace {
 
 constexpr Point PICTURE_OFFSET{2, 0};
 
-struct Pose {
+struct Facing {
     Direction direction;
     std::string_view smoke;
     double trainX;
@@ -28,7 +27,7 @@ struct Pose {
     double scaleX;
 };
 
-constexpr Pose POSES[] = {
+constexpr Facing FACINGS[] = {
     {Direction::UP, "trainsmoke_2", 0, -4, 1},
     {Direction::LEFT, "trainsmoke_1", 13, 0, -1},
     {Direction::DOWN, "trainsmoke_2", 0, -4, 1},
@@ -46,7 +45,8 @@ S_ToyTrain::S_ToyTrain(S_GameController* game, Cell cell, Direction direction)
 void S_ToyTrain::init() {
     S_AbstractPlatform::init();
     game->make<S_RailWayPlatform>(
-        game, gridCell(), step_.x == 0 ? S_RailWayDirection::VERTICLE : S_RailWayDirection::HORISON);
+        game, gridCell(),
+        step_.x == 0 ? S_RailWayDirection::VERTICLE : S_RailWayDirection::HORISON);
     // The rails ahead of it may not have been laid yet.
     NextFrame::callNextFrame({this, &S_ToyTrain::initialise});
 }
@@ -60,14 +60,14 @@ int S_ToyTrain::yN() const {
 }
 
 void S_ToyTrain::setDisplay() {
-    for (const Pose& pose : POSES) {
-        const Look look{makeClip(pose.smoke),
-                        makeClip("train" + S_FuseloArmatureFactory::getPathTail(pose.direction))};
-        look.smoke->setX(pose.smokeX);
-        look.smoke->setScaleX(pose.scaleX);
-        look.train->setX(pose.trainX);
-        look.train->setScaleX(pose.scaleX);
-        looks_[pose.direction] = look;
+    for (const Facing& facing : FACINGS) {
+        const Look look{makeClip(facing.smoke),
+                        makeClip("train" + S_FuseloArmatureFactory::getPathTail(facing.direction))};
+        look.smoke->setX(facing.smokeX);
+        look.smoke->setScaleX(facing.scaleX);
+        look.train->setX(facing.trainX);
+        look.train->setScaleX(facing.scaleX);
+        looks_[facing.direction] = look;
     }
     game->view->floorContainer()->addChild(container_);
     showLook();

@@ -20,14 +20,10 @@ S_IGameMode* make(S_GameController* game) {
 }
 
 constexpr std::pair<std::string_view, S_IGameMode* (*)(S_GameController*)> MODES[] = {
-    {GameMode::ARCADE_MODE, make<S_ArcadeMode>},
-    {GameMode::KILL_MODE, make<S_KillMode>},
-    {GameMode::GREEN_ZONE, make<S_GreenZoneMode>},
-    {GameMode::BLOCK_HIT_MODE, make<S_BlockHitMode>},
-    {GameMode::SOCCER_MODE, make<S_SoccerMode>},
-    {GameMode::PAC_MAN_MODE, make<S_PacManMode>},
-    {GameMode::COLLECT_MODE, make<S_CollectMode>},
-    {GameMode::PAINTING_MODE, make<S_PaintingMode>},
+    {GameMode::ARCADE_MODE, make<S_ArcadeMode>},   {GameMode::KILL_MODE, make<S_KillMode>},
+    {GameMode::GREEN_ZONE, make<S_GreenZoneMode>}, {GameMode::BLOCK_HIT_MODE, make<S_BlockHitMode>},
+    {GameMode::SOCCER_MODE, make<S_SoccerMode>},   {GameMode::PAC_MAN_MODE, make<S_PacManMode>},
+    {GameMode::COLLECT_MODE, make<S_CollectMode>}, {GameMode::PAINTING_MODE, make<S_PaintingMode>},
 };
 
 }  // namespace

@@ -39,16 +39,11 @@ constexpr Entry PROPS[] = {
 
 /// By arena.
 constexpr Entry RIDES[] = {
-    {GameStage::AQUARIUM_STAGE, "S_FrogProp"},
-    {GameStage::BASEBALL_STAGE, "S_MotoCycleProp"},
-    {GameStage::BATHROOM_STAGE, "S_MotoCycleProp"},
-    {GameStage::CASTLE_STAGE, "S_MotoCycleProp"},
-    {GameStage::FARM_STAGE, "S_CarProp"},
-    {GameStage::GARDEN_STAGE, "S_CarProp"},
-    {GameStage::GARDEN_STAGE, "S_FrogProp"},
-    {GameStage::PICNIC_STAGE, "S_CarProp"},
-    {GameStage::PICNIC_STAGE, "S_MotoCycleProp"},
-    {GameStage::POLAR_REGION_STAGE, "S_DragonProp"},
+    {GameStage::AQUARIUM_STAGE, "S_FrogProp"},      {GameStage::BASEBALL_STAGE, "S_MotoCycleProp"},
+    {GameStage::BATHROOM_STAGE, "S_MotoCycleProp"}, {GameStage::CASTLE_STAGE, "S_MotoCycleProp"},
+    {GameStage::FARM_STAGE, "S_CarProp"},           {GameStage::GARDEN_STAGE, "S_CarProp"},
+    {GameStage::GARDEN_STAGE, "S_FrogProp"},        {GameStage::PICNIC_STAGE, "S_CarProp"},
+    {GameStage::PICNIC_STAGE, "S_MotoCycleProp"},   {GameStage::POLAR_REGION_STAGE, "S_DragonProp"},
     {GameStage::TOY_STAGE, "S_DragonProp"},
 };
 

@@ -142,8 +142,8 @@ void S_AbstractGameMode::decide(bool won, std::string_view overlay) {
     game_->gamePause();
     game_->gameStop();
     playJingle(won);
-    playOverlay(overlay, {this, won ? &S_AbstractGameMode::winHandler
-                                    : &S_AbstractGameMode::loseHandler});
+    playOverlay(overlay,
+                {this, won ? &S_AbstractGameMode::winHandler : &S_AbstractGameMode::loseHandler});
 }
 
 void S_AbstractGameMode::timeOut() {
