@@ -68,6 +68,26 @@ void NewTransText::init() {
     }
 }
 
+void NewTransText::fillIn(std::vector<std::string> placeholders, std::string value) {
+    placeholders_ = std::move(placeholders);
+    value_ = std::move(value);
+    if (const auto field = childAs<TextField>(0)) {
+        field->setText(filledIn(field->text()));
+    }
+    if (field_) {
+        updateText();
+    }
+}
+
+std::string NewTransText::filledIn(std::string text) const {
+    for (const std::string& placeholder : placeholders_) {
+        if (const auto place = text.find(placeholder); place != std::string::npos) {
+            return text.replace(place, placeholder.size(), value_);
+        }
+    }
+    return text;
+}
+
 void NewTransText::updateText() {
     const LocalizedString text = kit().getLocalizedObject(field_->name());
     if (text.value.empty()) {
@@ -77,7 +97,7 @@ void NewTransText::updateText() {
                             ? inTableFont(drawnFormat_, text, 20)
                             : drawnFormat_;
     field_->setFormat(format);
-    field_->setText(text.value);
+    field_->setText(filledIn(text.value));
 
     const double scale = std::min(field_->scaleX(), field_->scaleY());
     while (field_->textWidth() * scale > box_.width && format.size > MIN_SIZE) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/display/TextFormat.h"
 #include "shell/localization/BrandingComponent.h"
 
@@ -18,12 +21,21 @@ private:
 
 /// Takes its id from the field's name, and fits the text into the field's box.
 class NewTransText : public TranslatedClip {
+public:
+    /// From now on and in every language, the value stands in place of the first of these
+    /// placeholders that the text holds.
+    void fillIn(std::vector<std::string> placeholders, std::string value);
+
+private:
     void init() override;
     void updateText() override;
+    std::string filledIn(std::string text) const;
 
     Ref<TextField> field_;
     Rect box_;
     TextFormat drawnFormat_;
+    std::vector<std::string> placeholders_;
+    std::string value_;
 };
 
 /// Takes its id from its symbol's name, and has a frame drawn for each locale, labelled with its
