@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/input/Input.h"
+#include "widgets/Button.h"
+
+namespace fuselo {
+namespace {
+
+class ButtonTest : public testing::Test {
+protected:
+    ButtonTest() {
+        const auto face = create<Shape>();
+        face->fillRect({0, 0, 50, 20}, 0xFFFFFF);
+        clip->setTotalFrames(4);
+        clip->addChild(face);
+        theStage().addChild(clip);
+    }
+
+    /// The frames after entering, pressing and releasing, and leaving.
+    std::vector<int> looksOfAClick() {
+        std::vector<int> frames;
+        theInput().pointerMove({10, 10});
+        frames.push_back(clip->currentFrame());
+        theInput().pointerDown();
+        theInput().pointerUp();
+        frames.push_back(clip->currentFrame());
+        theInput().pointerMove({100, 100});
+        frames.push_back(clip->currentFrame());
+        return frames;
+    }
+
+    HeadlessHost host;
+    Ref<Clip> clip = create<Clip>();
+};
+
+TEST_F(ButtonTest, FollowsTheMouseOnlyWhileEnabledAndNotDestroyed) {
+    Button button(clip);
+    int presses = 0;
+    button.addEventListener(MouseEvent::MOUSE_DOWN, {wholeRun(), [&] { ++presses; }});
+    EXPECT_EQ(looksOfAClick(), (std::vector{2, 3, 1}));
+
+    button.setEnable(false);
+    EXPECT_EQ(looksOfAClick(), (std::vector{4, 4, 4}));
+    EXPECT_EQ(presses, 1);
+
+    button.setEnable(true);
+    EXPECT_EQ(looksOfAClick(), (std::vector{2, 3, 1}));
+
+    button.destroy();
+    EXPECT_EQ(looksOfAClick(), (std::vector{1, 1, 1}));
+    EXPECT_EQ(presses, 3);
+}
+
+TEST_F(ButtonTest, AChoiceStaysSelectedUntilItIsUnselected) {
+    ToggletButton choice(clip);
+    EXPECT_EQ(looksOfAClick(), (std::vector{2, 3, 3}));
+    EXPECT_TRUE(choice.isSelect());
+    EXPECT_EQ(looksOfAClick(), (std::vector{3, 3, 3}));
+
+    choice.setIsSelect(false);
+    EXPECT_EQ(looksOfAClick(), (std::vector{2, 3, 3}));
+}
+
+TEST_F(ButtonTest, ADisabledChoiceKeepsItsSelectionAndTakesNoNewOne) {
+    ToggletButton choice(clip);
+    choice.setEnable(false);
+    choice.setIsSelect(true);
+    EXPECT_EQ(looksOfAClick(), (std::vector{4, 4, 4}));
+    EXPECT_FALSE(choice.isSelect());
+
+    choice.setEnable(true);
+    choice.setIsSelect(true);
+    choice.setEnable(true);
+    EXPECT_EQ(clip->currentFrame(), 3);
+
+    choice.setEnable(false);
+    choice.setEnable(true);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_TRUE(choice.isSelect());
+}
+
+}  // namespace
+}  // namespace fuselo
