@@ -12,6 +12,8 @@
 #include "platform/display/Stage.h"
 #include "shell/Root.h"
 #include "shell/utils/AwardSender.h"
+#include "ui/NorvoScreen.h"
+#include "ui/UIManager.h"
 
 namespace fuselo {
 namespace {
@@ -74,6 +76,8 @@ void Main::chooseRenderer(bool hasHardware) {
 void Main::openScreens() {
     xmlManager->removeEventListenersOf(this);
     GameConfig::STAGE = &theStage();
+    uiManager_ = create<UIManager>(theStage(), gameMc().get());
+    AbstractUI::open<NorvoScreen>(uiManager_->uiContainer(), uiManager_->soundManager());
 }
 
 }  // namespace fuselo

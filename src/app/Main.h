@@ -6,6 +6,7 @@
 namespace fuselo {
 
 class GlintDetection;
+class UIManager;
 class XmlManager;
 
 /// The game's main class. It keeps the view fitted to the window, chooses the renderer, loads the
@@ -28,6 +29,7 @@ private:
     void openScreens();
 
     Ref<GlintDetection> detection_;
+    Ref<UIManager> uiManager_;
 };
 
 }  // namespace fuselo

@@ -11,6 +11,7 @@
 #include "shell/Root.h"
 #include "shell/Template/ClassRegistry.h"
 #include "shell/localization/BrandingComponent.h"
+#include "ui/UILoading.h"
 
 namespace fuselo {
 namespace {
@@ -32,6 +33,7 @@ void queueArt() {
 }  // namespace
 
 void startGame() {
+    ClassRegistry::add<UILoading>(Root::LOADING_CLASS_NAME);
     ClassRegistry::add<Main>(Root::GAME_CLASS_NAME);
     bindBrandingClasses();
     queueArt();

@@ -183,6 +183,10 @@ const Ref<const TextLayout>& TextField::layout() const {
     return layout_;
 }
 
+double TextField::drawnFontSize() const {
+    return layout()->fontSize();
+}
+
 double TextField::textTop() const {
     if (scrollLine_) {
         return -layout()->lineTops().at(scrollLine() - 1);

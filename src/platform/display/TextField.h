@@ -45,6 +45,7 @@ public:
     /// The size of the text as it is drawn.
     double textWidth() const;
     double textHeight() const;
+    double drawnFontSize() const;
     double shownFontSize() const;
 
     /// The line, from 1, at the top of the box. A field that was ever scrolled cuts off its text.
