@@ -7,6 +7,7 @@
 #include "platform/art/Library.h"
 #include "platform/core/Files.h"
 #include "platform/display/Stage.h"
+#include "platform/host/Host.h"
 #include "platform/host/LoaderInfo.h"
 #include "shell/Root.h"
 #include "shell/Template/ClassRegistry.h"
@@ -19,11 +20,19 @@ namespace {
 constexpr int LOADING_SCREEN_FRAME = 2;
 constexpr int GAME_FRAME = 3;
 
+void showWindowIcon() {
+    constexpr int SIDE_PIXELS = 128;
+    Bitmap icon(SIDE_PIXELS, SIDE_PIXELS);
+    icon.draw(theLibrary().createSymbol("windowIcon"));
+    theHost().setWindowIcon(icon);
+}
+
 /// Has every sheet of drawings read and checked behind the loading screen, so that a damaged one is
 /// found at once and not in the middle of a match.
 void queueArt() {
     LoaderInfo& loader = theLoaderInfo();
     loader.add(LOADING_SCREEN_FRAME, 0, [] { theLibrary().index().symbol("Art_Loading"); });
+    loader.add(GAME_FRAME, 0, showWindowIcon);
     for (const std::string& path : findFiles(assetPath("art"), ".svg")) {
         loader.add(GAME_FRAME, std::filesystem::file_size(path),
                    [name = fileStem(path)] { theLibrary().index().sheet(name); });
