@@ -52,7 +52,11 @@ HeadlessHost::~HeadlessHost() {
 
 Host::Turn HeadlessHost::skipToNextTurn() {
     nowMilliseconds_ = std::max(nowMilliseconds_, nextDueMilliseconds());
-    return runTurn();
+    const Turn turn = runTurn();
+    if (turn == Turn::Frame && paintsEveryFrame_) {
+        paint();
+    }
+    return turn;
 }
 
 void HeadlessHost::runSeconds(double seconds) {
@@ -97,13 +101,17 @@ Painter& HeadlessHost::painter() {
 
 void HeadlessHost::paint() {
     painter().paint(theStage().stageWidth(), theStage().stageHeight(), 1);
+}
+
+void HeadlessHost::paintEveryFrame() {
     paintsEveryFrame_ = true;
+    paint();
 }
 
 Ref<Bitmap> HeadlessHost::screenshot() {
     // A single picture has no earlier frames to tell which sizes have come to rest.
     painter().cache().setPatient(!paintsEveryFrame_);
-    painter().paint(theStage().stageWidth(), theStage().stageHeight(), 1);
+    paint();
     painter().cache().setPatient(false);
     return Bitmap::of(painter().snapshot());
 }

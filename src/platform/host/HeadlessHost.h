@@ -36,8 +36,8 @@ public:
     /// Runs frame by frame until the condition holds, and answers whether it did in time.
     bool runUntil(const std::function<bool()>& condition, double limitSeconds = 30);
 
-    /// Brings the picture of the stage up to date, as a window would after a frame.
-    void paint();
+    /// Paints now, and from now on after every frame, as a window does.
+    void paintEveryFrame();
 
     /// Paints and answers the picture, one pixel to each of the stage's.
     Ref<Bitmap> screenshot();
@@ -62,6 +62,7 @@ private:
     struct Screen;
 
     Turn skipToNextTurn();
+    void paint();
 
     HeadlessOptions options_;
     bool ownsDataFolder_ = false;

@@ -93,10 +93,9 @@ TEST(SoftwarePainter, RepaintsOnlyWhatChangedAndLeavesNoTraces) {
     HeadlessHost host;
     showScene();
     auto& painter = dynamic_cast<SoftwarePainter&>(host.painter());
-    host.paint();
+    host.paintEveryFrame();
     for (int frame = 0; frame < 25; ++frame) {
         host.runFrames(1);
-        host.paint();
         for (const Rect& area : painter.changedAreas()) {
             EXPECT_LT(area.right(), 75);
         }
