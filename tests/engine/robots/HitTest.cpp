@@ -1,0 +1,194 @@
+#include "engine/commands/S_DropKillCommand.h"
+#include "engine/commands/S_IceSlideCommand.h"
+#include "engine/commands/S_ImmortalCommand.h"
+#include "engine/commands/S_RobotStunCommand.h"
+#include "engine/commands/S_TryToKillCommand.h"
+#include "engine/match/MatchScreens.h"
+#include "engine/robots/Bout.h"
+#include "platform/skeleton/WorldClock.h"
+
+namespace fuselo {
+
+namespace {
+
+std::multiset<std::string_view> lyingItems(const Bout& bout) {
+    std::multiset<std::string_view> names;
+    for (const Cell cell : bout.map().findCells(isInsideRing)) {
+        if (const S_AbstractItem* item = bout.map().getProp(cell)) {
+            names.insert(itemClassOf(*item)->name);
+        }
+    }
+    return names;
+}
+
+TEST(LethalHit, CostsTheRideThenTheShieldThenTheLifeAndOnlyTheLastIsAKill) {
+    Bout bout;
+    bout.give("S_ShieldProp");
+    bout.give("S_CarProp");
+    const auto hit = [&bout] { strikeRobot(&bout.hero(), &bout.robot(1)); };
+
+    hit();
+    hit();
+    EXPECT_EQ(bout.state(), RobotState::VEHICLE_DESTROY);
+    EXPECT_FALSE(bout.canWalk());
+    bout.framesUntil([&] { return bout.state() == RobotState::INVINCIBLE; }, 25);
+    EXPECT_FALSE(bout.model().isRiding() || bout.hero().view->currentRideArmature());
+    hit();
+    EXPECT_TRUE(bout.model().shieldObj);
+    EXPECT_EQ(bout.framesUntil([&] { return bout.state() == RobotState::NORMAL; }), 80);
+
+    hit();
+    EXPECT_FALSE(bout.model().shieldObj);
+    EXPECT_TRUE(bout.canWalk());
+    EXPECT_LT(bout.hero().view->currentClip()->alpha(), 1);
+    bout.framesUntil([&] { return bout.state() == RobotState::NORMAL; });
+    EXPECT_EQ(bout.hero().view->currentClip()->alpha(), 1);
+    EXPECT_EQ(bout.player(1).killNum(), 0);
+
+    hit();
+    hit();
+    EXPECT_TRUE(bout.isDead(0));
+    EXPECT_EQ(bout.player(1).killNum(), 1);
+}
+
+TEST(Death, ThrowsBackTheFirstTwoPowerUpsAndTwoWeaponsAndTheReliveStartsAfresh) {
+    Bout bout({.mode = "kill"});
+    for (const auto* name : {"S_PowProp", "S_SpeedProp", "S_NumProp", "S_FlamerProp",
+                             "S_FlamerProp", "S_FlamerProp"}) {
+        bout.give(name);
+    }
+    strikeRobot(&bout.hero());
+    bout.frames(1);
+    EXPECT_EQ(std::ranges::count(bout.game().robots, &bout.hero()), 0);
+    EXPECT_TRUE(bout.map().getRobot(Bout::MIDDLE).empty());
+    EXPECT_FALSE(bout.hero().view->currentClip());
+
+    EXPECT_NEAR(bout.framesUntil([&] { return !bout.isDead(0); }), 48, 1);
+    EXPECT_EQ(lyingItems(bout), (std::multiset<std::string_view>{"S_PowProp", "S_SpeedProp",
+                                                                 "S_FlamerProp", "S_FlamerProp"}));
+    EXPECT_EQ(bout.state(), RobotState::INVINCIBLE);
+    EXPECT_EQ(bout.position(), cornerOf({1, 1}));
+    EXPECT_EQ(bout.hero().bombPow(), 1);
+    EXPECT_EQ(bout.model().velocity, bout.model().moveSpeed());
+    EXPECT_TRUE(bout.hero().baseWeapon() && !bout.hero().weaponObj());
+    EXPECT_TRUE(bout.canWalk());
+}
+
+TEST(Death, IsNotUndoneByAStunOrImmunityThatEndsInTheSameFrame) {
+    Bout bout({.mode = "soccer"});
+    const int lives = bout.player(1).modePoint();
+    bout.place(1, {3, 1});
+    bout.game().make<S_RobotStunCommand>(&bout.robot(1));
+    bout.frames(120);
+    bout.game().make<S_ImmortalCommand>(&bout.robot(1));
+    bout.frames(79);
+
+    bout.robot(1).setState(RobotState::STUN);
+    bout.bomb({4, 1})->forceBlast();
+    bout.frames(1);
+    EXPECT_EQ(bout.state(1), RobotState::DEAD);
+    bout.frames(60);
+    EXPECT_EQ(bout.player(1).modePoint(), lives - 1);
+}
+
+TEST(Death, SelfHitsTakeKillsBackButNeverBelowZero) {
+    Bout bout({.mode = "kill"});
+    bout.player(0).setKillNum(2);
+    for (const int expected : {1, 0, 0}) {
+        bout.hero().killSelf();
+        EXPECT_EQ(bout.player(0).killNum(), expected);
+        EXPECT_EQ(bout.player(0).scoreData(), 2);
+    }
+}
+
+TEST(Stun, HoldsTheRobotForFiveSecondsAndASecondOneLeavesNoStars) {
+    Bout bout;
+    const int displays = bout.displayCount();
+    bout.game().make<S_RobotStunCommand>(&bout.hero());
+    bout.frames(50);
+    bout.game().make<S_RobotStunCommand>(&bout.hero());
+    EXPECT_EQ(bout.displayCount(), displays + 1);
+
+    theInput().keyDown(Key::LEFT);
+    bout.fire();
+    EXPECT_EQ(bout.framesUntil([&] { return bout.position() != cornerOf(Bout::MIDDLE); }), 200);
+    EXPECT_EQ(bout.model().bombNum, 0);
+    EXPECT_EQ(bout.displayCount(), displays);
+}
+
+TEST(Stun, TheStarsStandAtTheSameHeightInAnEnlargedWindow) {
+    Bout bout;
+    const auto starsHeight = [&bout] {
+        bout.game().make<S_RobotStunCommand>(&bout.hero());
+        return bout.view().children().back()->y();
+    };
+    const double plain = starsHeight();
+    EXPECT_NEAR(plain, cornerOf(Bout::MIDDLE).y - 10, 10);
+    bout.screens->gameContainer()->setScale(2);
+    bout.screens->gameContainer()->setPosition(70, 40);
+    EXPECT_NEAR(starsHeight(), plain, 1e-6);
+}
+
+TEST(Ice, CarriesARobotOffTheCellAndRefusesItsWeaponMeanwhile) {
+    Bout bout;
+    bout.give("S_HammerProp");
+    bout.face(Direction::RIGHT);
+    bout.game().make<S_IceSlideCommand>(&bout.hero(), Bout::MIDDLE);
+    bout.frames(1);
+    EXPECT_EQ(bout.hero().view->currentArmature()->name(), "_Left");
+    bout.fire();
+    EXPECT_FALSE(bout.isFrozen());
+
+    bout.framesUntil([&] { return !bout.model().isOnIce; }, 30);
+    EXPECT_EQ(bout.hero().view->cell(), Cell(9, 7));
+    EXPECT_EQ(bout.hero().view->currentArmature()->name(), "_Right");
+}
+
+TEST(Ice, AFallKillsOnItsThirtyEighthFrameWhateverTheRobotWearsAndLeavesItsSizeAlone) {
+    Bout bout({.mode = "kill"});
+    bout.give("S_ShieldProp");
+    bout.game().make<S_DropKillCommand>(&bout.hero());
+    EXPECT_EQ(bout.framesUntil([&] { return bout.game().deadRobotPlayer != nullptr; }), 38);
+    bout.framesUntil([&] { return !bout.isDead(0); }, 2);
+    for (const Direction direction : FOUR_DIRECTIONS) {
+        bout.face(direction);
+        EXPECT_EQ(std::abs(bout.hero().view->currentClip()->scaleX()), 1);
+        EXPECT_EQ(bout.hero().view->currentClip()->scaleY(), 1);
+    }
+}
+
+TEST(Disposal, ARobotLeavesNoListenerClipOrArmatureBehindAndEquipsNothing) {
+    Bout bout({.mode = "kill"});
+    bout.player(0).deleteRobot();
+    const auto traces = [&bout] {
+        return std::array{theStage().listenerCount(), matchJuggler().size(), worldClock().size(),
+                          bout.displayCount()};
+    };
+    const auto before = traces();
+
+    bout.player(0).reStartRobot();
+    bout.place(0, Bout::MIDDLE);
+    for (const auto* name :
+         {"S_FrogProp", "S_ShieldProp", "S_LighteningProp", "S_InvincibilityProp"}) {
+        bout.give(name);
+    }
+    const int points = bout.player(0).itemPoint;
+    bout.player(0).deleteRobot();
+    bout.frames(40);
+    EXPECT_EQ(traces(), before);
+    EXPECT_EQ(bout.player(0).itemPoint, points);
+}
+
+TEST(ScreenShake, JoltsOnEveryOtherFrameAndEndsWhereItBegan) {
+    Bout bout;
+    const double rest = bout.view().y();
+    bout.view().screenShock(5, "Vertical", 15);
+    for (const double expected : {15, 0, 15, 0, 0, 0}) {
+        bout.frames(1);
+        EXPECT_EQ(bout.view().y() - rest, expected);
+    }
+}
+
+}  // namespace
+
+}  // namespace fuselo

@@ -1,0 +1,276 @@
+#include "engine/commands/S_TryToKillCommand.h"
+#include "engine/match/MatchScreens.h"
+#include "engine/robots/Bout.h"
+#include "platform/skeleton/WorldClock.h"
+
+namespace fuselo {
+
+namespace {
+
+/// Every weapon is tried in the four directions, on foot and riding. The riders play on the GPU
+/// path in an enlarged window.
+class Weapons : public testing::TestWithParam<std::tuple<Direction, bool>> {
+protected:
+    Weapons() : bout({.gpu = riding}) {
+        if (riding) {
+            bout.give("S_CarProp");
+            bout.view().setScale(2.2);
+            bout.view().setPosition(380, 45);
+        }
+        bout.face(facing);
+        bout.frames(1);
+    }
+
+    Cell ahead(int steps) const { return Bout::MIDDLE + getStep(facing) * steps; }
+
+    const Direction facing = std::get<0>(GetParam());
+    const bool riding = std::get<1>(GetParam());
+    Bout bout;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Weapons,
+                         testing::Combine(testing::ValuesIn(FOUR_DIRECTIONS), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(nameOf(std::get<0>(info.param)).substr(1)) +
+                                    (std::get<1>(info.param) ? "Riding" : "OnFoot");
+                         });
+
+TEST_P(Weapons, TheHammerStrikesTheNextCellAndItsOwnTwice) {
+    bout.give("S_HammerProp");
+    bout.place(1, ahead(1));
+    bout.place(2, ahead(0));
+    bout.place(3, ahead(2));
+    bout.fire();
+    EXPECT_NEAR(bout.framesUntil([&] { return bout.isDead(1); }), riding ? 18 : 9, 1);
+    EXPECT_TRUE(bout.isDead(2) && !bout.isDead(3) && !bout.isDead(0));
+    EXPECT_EQ(bout.player(0).killNum(), 2);
+    bout.framesUntil([&] { return !bout.isFrozen(); });
+
+    bout.box(ahead(1));
+    bout.attack();
+    EXPECT_EQ(bout.player(0).boxPoint, 10);
+    bout.fire();
+    EXPECT_EQ(bout.model().bombNum, 1);
+}
+
+TEST_P(Weapons, TheGloveBreaksOneBoxFetchesTheFartherPickUpAndIsNeverSpent) {
+    bout.give("S_BoxingProp");
+    bout.box(ahead(1));
+    bout.box(ahead(2));
+    bout.attack();
+    EXPECT_TRUE(!bout.map().getBox(ahead(1)) && bout.map().getBox(ahead(2)));
+    bout.attack();
+    EXPECT_EQ(bout.player(0).boxPoint, 20);
+
+    bout.drop("S_NumProp", ahead(1));
+    bout.drop("S_PowProp", ahead(2));
+    bout.attack();
+    EXPECT_EQ(bout.hero().bombPow(), 2);
+    EXPECT_TRUE(bout.map().getProp(ahead(1)));
+
+    bout.place(1, ahead(2));
+    S_Bomb* plain = bout.bomb(ahead(2));
+    bout.attack();
+    EXPECT_EQ(plain->position(), cornerOf(ahead(2)));
+    EXPECT_FALSE(bout.isDead(1));
+    EXPECT_EQ(bout.model().bombNum, 0);
+}
+
+TEST_P(Weapons, TheFlameBurnsThreeCellsThroughBoxes) {
+    bout.give("S_FlamerProp");
+    bout.box(ahead(1));
+    bout.drop("S_NumProp", ahead(2));
+    bout.place(1, ahead(3));
+    bout.place(2, ahead(4));
+    bout.place(3, ahead(0));
+    bout.attack();
+    EXPECT_FALSE(bout.map().getBox(ahead(1)) || bout.map().getProp(ahead(2)));
+    EXPECT_TRUE(bout.isDead(1) && !bout.isDead(2) && bout.isDead(3));
+    EXPECT_EQ(bout.state(), RobotState::NORMAL);
+    EXPECT_EQ(bout.hero().weaponObj()->currentUseNum(), 1);
+}
+
+TEST_P(Weapons, TheFlameNeverPassesAWall) {
+    bout.give("S_FlamerProp");
+    for (const int distance : {2, 1}) {
+        bout.wall(ahead(distance));
+        bout.place(1, ahead(distance + 1));
+        bout.attack();
+        EXPECT_FALSE(bout.isDead(1)) << distance;
+    }
+    EXPECT_EQ(bout.hero().weaponObj(), nullptr);
+}
+
+TEST_P(Weapons, TheShockWaveRunsThroughEverythingToTheRing) {
+    bout.give("S_TerminalHammerProp");
+    bout.box(ahead(1));
+    bout.wall(ahead(2));
+    bout.box(ahead(3));
+    bout.drop("S_NumProp", ahead(4));
+    bout.place(1, ahead(6));
+    bout.place(2, ahead(-1));
+    bout.fire();
+    bout.framesUntil([&] { return bout.map().getFire(ahead(6)); }, 30);
+    EXPECT_FALSE(bout.isDead(1));
+
+    bout.framesUntil([&] { return !bout.isFrozen(); }, 50);
+    EXPECT_TRUE(bout.isDead(1) && !bout.isDead(2) && !bout.isDead(0));
+    EXPECT_TRUE(bout.map().getBox(ahead(2)) && !bout.map().getProp(ahead(4)));
+    EXPECT_EQ(bout.player(0).boxPoint, 20);
+    EXPECT_TRUE(bout.burningCells().empty());
+    EXPECT_EQ(bout.hero().weaponObj(), nullptr);
+}
+
+TEST_P(Weapons, TheLightningWarnsSixCellsOfItsWedgeAndThenKillsThere) {
+    bout.give("S_ShieldProp", 2);
+    bout.give("S_LighteningProp");
+    bout.fire();
+    bout.frames(1);
+    const std::vector<Cell> targets = bout.burningCells();
+    ASSERT_EQ(targets.size(), 6U);
+    const Cell step = getStep(facing);
+    for (const Cell target : targets) {
+        const Cell way = target - Bout::MIDDLE;
+        EXPECT_GE(way.x * step.x + way.y * step.y,
+                  std::max(1, std::abs(way.x * step.y + way.y * step.x)));
+        EXPECT_FALSE(bout.map().getBox(target));
+    }
+
+    bout.place(1, targets[0]);
+    bout.box(targets[1]);
+    EXPECT_EQ(bout.framesUntil([&] { return bout.isDead(1); }), 39);
+    EXPECT_NEAR(bout.framesUntil([&] { return !bout.map().getBox(targets[1]); }), 8, 1);
+    bout.frames(20);
+    bout.place(2, targets[2]);
+    bout.frames(20);
+    EXPECT_EQ(bout.state(2), RobotState::INVINCIBLE);
+    EXPECT_EQ(bout.player(0).killNum(), 2);
+    EXPECT_FALSE(bout.isFrozen() || bout.hero().weaponObj());
+}
+
+TEST_P(Weapons, TheLaserHitsOnceUpToTheFirstBoxAndPassesABombThatARobotStandsOn) {
+    bout.give("S_LaserGunProp");
+    bout.give("S_ShieldProp", 1);
+    bout.place(1, ahead(3));
+    S_Bomb* bomb = bout.make<S_DropBombs>(nullptr, ahead(3), 0, 9.0);
+    bout.box(ahead(4));
+    bout.place(2, ahead(5));
+    bout.fire();
+    EXPECT_NEAR(bout.framesUntil([&] { return !bout.map().getBox(ahead(4)); }), 28, 1);
+    EXPECT_FALSE(bout.model(1).shieldObj);
+    EXPECT_LT(bomb->leavingsTime(), 0);
+
+    bout.place(3, ahead(1));
+    EXPECT_EQ(bout.framesUntil([&] { return !bout.isFrozen(); }), 11);
+    EXPECT_FALSE(bout.isDead(2) || bout.isDead(3));
+    bout.attack();
+    EXPECT_TRUE(bout.isDead(2) && bout.isDead(3));
+    EXPECT_EQ(bout.hero().weaponObj(), nullptr);
+}
+
+TEST(Weapon, APickedOneStandsInForTheDefaultWeaponUntilItIsSpent) {
+    Bout bout({.mode = "kill"});
+    const auto inHand = [&bout] {
+        return weaponHand(*bout.hero().view, Direction::DOWN).display()->symbolName();
+    };
+    const int displays = bout.displayCount();
+    for (int blow = 0; blow < 3; ++blow) {
+        bout.attack();
+    }
+    EXPECT_EQ(inHand(), "hammer_front");
+
+    bout.give("S_FlamerProp");
+    bout.attack();
+    bout.give("S_LaserGunProp");
+    bout.give("S_ShieldProp");
+    bout.attack();
+    EXPECT_EQ(inHand(), "laser_front");
+    EXPECT_EQ(bout.displayCount(), displays + 1) << "one badge";
+
+    bout.attack();
+    EXPECT_EQ(inHand(), "hammer_front");
+    bout.place(1, {8, 8});
+    bout.attack();
+    EXPECT_TRUE(bout.isDead(1));
+}
+
+/// Each attack is cut off early and late, in each of the ways that can happen.
+class InterruptedAttack : public testing::TestWithParam<std::tuple<const char*, int>> {
+protected:
+    InterruptedAttack() {
+        bout.give(std::get<0>(GetParam()));
+        bout.fire();
+        bout.frames(std::get<1>(GetParam()));
+    }
+
+    Bout bout{{.mode = "kill"}};
+    const int displays = bout.displayCount();
+    const int armatures = worldClock().size();
+    const int clips = matchJuggler().size();
+};
+
+const std::tuple<const char*, int> MOMENTS[] = {
+    {"S_HammerProp", 3},      {"S_HammerProp", 12},        {"S_BoxingProp", 8},
+    {"S_FlamerProp", 10},     {"S_TerminalHammerProp", 3}, {"S_TerminalHammerProp", 20},
+    {"S_LighteningProp", 45}, {"S_LaserGunProp", 5},       {"S_LaserGunProp", 32}};
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedAttack, testing::ValuesIn(MOMENTS), [](const auto& info) {
+    return std::get<0>(info.param) + std::to_string(std::get<1>(info.param));
+});
+
+TEST_P(InterruptedAttack, ByAnotherWeaponFreesTheRobotAndLeavesTheNewOneWhole) {
+    ASSERT_TRUE(bout.isFrozen());
+    bout.give("S_PackageBombProp");
+    bout.framesUntil([&] { return !bout.isFrozen(); }, 6);
+    bout.frames(100);
+    ASSERT_TRUE(bout.hero().weaponObj());
+    EXPECT_EQ(bout.hero().weaponObj()->currentUseNum(), 0);
+    EXPECT_TRUE(bout.burningCells().empty());
+    EXPECT_TRUE(bout.canWalk());
+}
+
+TEST_P(InterruptedAttack, ByARideOrATurnStillEnds) {
+    bout.give("S_FrogProp");
+    bout.hero().view->robotTurn(Direction::UP);
+    bout.frames(80);
+    EXPECT_TRUE(bout.canWalk());
+}
+
+TEST_P(InterruptedAttack, ByDeathLeavesNothingBehind) {
+    bout.model().weaponPropArr.clear();
+    strikeRobot(&bout.hero());
+    bout.frames(100);
+    EXPECT_TRUE(bout.canWalk());
+    EXPECT_TRUE(bout.burningCells().empty());
+    EXPECT_EQ(bout.displayCount(), displays);
+    EXPECT_EQ(worldClock().size(), armatures);
+    EXPECT_EQ(matchJuggler().size(), clips);
+}
+
+TEST(Weapon, LightningStrikesGoOnAfterTheWeaponIsGone) {
+    Bout bout;
+    bout.give("S_LighteningProp");
+    bout.fire();
+    bout.give("S_HammerProp");
+    bout.place(1, bout.burningCells().at(0));
+    bout.frames(41);
+    EXPECT_TRUE(bout.isDead(1));
+}
+
+TEST(Weapon, ASoccerGloveThatIsCutOffWhileFetchingAWeaponLeavesOneWeaponAndOneBadge) {
+    Bout bout({.mode = "soccer"});
+    bout.place(0, {1, 1});
+    const int displays = bout.displayCount();
+    bout.drop("S_FlamerProp", {1, 2});
+    bout.fire();
+    bout.frames(8);
+    bout.give("S_HammerProp");
+    bout.frames(20);
+    EXPECT_EQ(itemClassOf(*bout.hero().weaponObj())->name, "S_HammerProp");
+    EXPECT_EQ(bout.displayCount(), displays + 1);
+    EXPECT_TRUE(bout.canWalk());
+}
+
+}  // namespace
+
+}  // namespace fuselo
