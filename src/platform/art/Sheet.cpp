@@ -25,7 +25,10 @@ constexpr double MAGNIFICATION = 10;
 
 constexpr std::string_view USE_PREFIX = "shown-drawing-";
 
-const Matrix RECORDING_TO_DRAWING = Matrix::scaling(1 / MAGNIFICATION, 1 / MAGNIFICATION);
+/// Replaying under an upright matrix, Cairo rounds the scale to 1/256, which would put a drawing
+/// out by one or two per cent. A shear too small to see keeps it on its exact path.
+constexpr double SHEAR = 1e-10;
+const Matrix RECORDING_TO_DRAWING{1 / MAGNIFICATION, SHEAR, 0, 1 / MAGNIFICATION};
 
 class Drawing : public Graphic {
 public:
