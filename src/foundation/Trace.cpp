@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "foundation/RootConstants.h"
 #include "platform/core/Runtime.h"
 
 namespace fuselo {
@@ -50,7 +51,7 @@ Callback<const std::string&>& debugOutput() {
 void writeDebugLine(const std::string& line) {
     if (debugOutput()) {
         debugOutput()(line);
-    } else {
+    } else if (RootConstants::_debug_) {
         std::clog << line + '\n';
     }
 }

@@ -16,7 +16,8 @@ std::variant<bool, std::vector<std::string>>& HideConsole();
 using ConsoleHook = Callback<const std::string&, const std::vector<TraceValue>&, bool>;
 ConsoleHook& TcClass();
 
-/// Where the lines of the debug output go. While it is empty they go to the standard error stream.
+/// Where the lines of the debug output go. While it is empty they go to the standard error
+/// stream if the debug switch is on; a player's terminal stays quiet.
 Callback<const std::string&>& debugOutput();
 void writeDebugLine(const std::string& line);
 

@@ -105,6 +105,18 @@ TEST(SoftwarePainter, RepaintsOnlyWhatChangedAndLeavesNoTraces) {
     EXPECT_EQ(largestDistance(*patched, *host.screenshot()), 0);
 }
 
+TEST(Painters, PutADrawingExactlyWhereItIsAtAnyScale) {
+    HeadlessHost host;
+    addTestArt(
+        R"(<symbol name="far"><layer draw="far" scale="1.5"/></symbol>)",
+        R"(<svg><defs><g id="far"><path d="M400 0h20v20h-20z" fill="#fff"/></g></defs></svg>)");
+    theStage().addChild(theLibrary().createSymbol("far"));
+
+    const auto picture = host.screenshot();
+    EXPECT_EQ(picture->pixel(599, 10), 0xFF000000U | Painter::BACKDROP);
+    EXPECT_EQ(picture->pixel(629, 10), 0xFFFFFFFFU);
+}
+
 TEST(Bitmap, StaysSharpWhenEnlargedOnlyAtHighQuality) {
     HeadlessHost host;
     const auto bitmap = create<Bitmap>(4, 4, 1, 0xFFFFFF);
