@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/core/Process.h"
+
 namespace fuselo {
 
 struct GC {
-    /// Hands the memory that has been freed back to the system, where the C library can.
-    static void clear();
+    /// Nothing here is collected lazily, so all there is to do is to give freed memory back.
+    static void clear() { returnFreedMemory(); }
 };
 
 }  // namespace fuselo

@@ -1,11 +1,8 @@
 #include "foundation/devkit/TraceValue.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 
-#include <cxxabi.h>
-
+#include "platform/core/Process.h"
 #include "platform/core/Strings.h"
 
 namespace fuselo {
@@ -38,9 +35,7 @@ TraceValue TraceValue::ofRecord(const std::vector<std::pair<std::string, TraceVa
 }
 
 TraceValue TraceValue::ofObject(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    return ofWord("[" + replaceAll(name ? name.get() : type.name(), "::", ".") + "]");
+    return ofWord("[" + replaceAll(nameOfType(type), "::", ".") + "]");
 }
 
 }  // namespace fuselo

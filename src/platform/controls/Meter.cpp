@@ -1,24 +1,10 @@
 #include "platform/controls/Meter.h"
 
-#include <fstream>
-
-#include <unistd.h>
-
+#include "platform/core/Process.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 
 namespace fuselo {
-namespace {
-
-/// 0 on a system that does not tell.
-long residentMebibytes() {
-    long totalPages = 0;
-    long residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
-}
-
-}  // namespace
 
 Meter::Meter() : sinceSeconds_(clockSeconds()) {
     setFormat({.font = "_sans", .size = 11, .color = 0xFFFFFF, .outlineWidth = 3});
