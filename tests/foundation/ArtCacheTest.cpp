@@ -72,7 +72,7 @@ TEST(ArtCache, ServesTheGamesOwnArt) {
                              Art::getBulletExploreDisplay(), Art::getFlagDisplay(8)}) {
         EXPECT_GT(reel->totalFrames(), 1);
     }
-    EXPECT_EQ(Art::getPropTimeImage(36)->bitmap()->scale(), 1);
+    EXPECT_EQ(Art::getPropTimeImage(15)->bitmap()->scale(), 1);
 
     const auto middleOf = [](const char* name) {
         const auto bitmap = Art::getBombClip(name)->texture();
