@@ -14,7 +14,6 @@ constexpr Rgb CREAM = 0xFFF3D6;
 constexpr Rgb CREAM_SHADE = 0xE8C79C;
 constexpr Rgb YELLOW = 0xFFD332;
 constexpr Rgb GREEN = 0x3C9E45;
-constexpr Rgb BLUE = 0x3D92F5;
 
 /// A rounded plate with an ink outline, a darker lip and a shadow.
 void drawPlate(Shape& shape, const Rect& area, Rgb fill);

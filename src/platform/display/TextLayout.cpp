@@ -175,14 +175,6 @@ void TextLayout::paint(const Canvas& canvas) const {
     cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(canvas, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(canvas, 0, 0);
-
-    // Colours within the text need Pango's own painting; outlines are exact at every scale.
-    if (pango_layout_get_attributes(layout_.get()) && format_.outlineWidth <= 0) {
-        canvas.setColor(format_.color);
-        pango_cairo_show_layout(canvas, layout_.get());
-        cairo_new_path(canvas);
-        return;
-    }
     pango_cairo_layout_path(canvas, layout_.get());
     for (const auto& [width, color] : {std::pair(format_.outlineWidth, format_.outlineColor),
                                        std::pair(format_.weight, format_.color)}) {
@@ -193,7 +185,15 @@ void TextLayout::paint(const Canvas& canvas) const {
         }
     }
     canvas.setColor(format_.color);
-    cairo_fill(canvas);
+    if (pango_layout_get_attributes(layout_.get())) {
+        // Colours within the text need Pango's own painting; a path is exact at every scale.
+        cairo_new_path(canvas);
+        cairo_move_to(canvas, 0, 0);
+        pango_cairo_show_layout(canvas, layout_.get());
+        cairo_new_path(canvas);
+    } else {
+        cairo_fill(canvas);
+    }
 }
 
 }  // namespace fuselo

@@ -15,16 +15,6 @@ BrandSystem& brand() {
     return VexaGamesServices::getInstance().brandSystem();
 }
 
-/// The sign by which a player who cannot read the current language finds the button.
-void drawGlobe(Shape& shape, Point center) {
-    constexpr double RADIUS = 6;
-    const Rect ball = Rect{center.x, center.y, 0, 0}.inflated(RADIUS);
-    shape.fillRect(ball, look::BLUE, 1, RADIUS);
-    shape.strokeRect({center.x - 2.5, ball.y, 5, ball.height}, 0.9, look::WHITE, 1, 2.5);
-    shape.drawLine({ball.x + 1, center.y}, {ball.right() - 1, center.y}, 0.9, look::WHITE);
-    shape.strokeRect(ball, 1.2, look::INK, 1, RADIUS);
-}
-
 void drawChevron(Shape& shape, Point center) {
     shape.drawLine(center + Point{-4, -2}, center + Point{0, 2}, 2.2, look::INK);
     shape.drawLine(center + Point{0, 2}, center + Point{4, -2}, 2.2, look::INK);
@@ -49,12 +39,11 @@ void LanguageSelector::redraw() {
     constexpr double MIDDLE = HEIGHT / 2 - 1;
     const auto plate = create<Shape>();
     look::drawPlate(*plate, {0, 0, WIDTH, HEIGHT}, hovered_ ? look::WHITE : look::CREAM);
-    drawGlobe(*plate, {13, MIDDLE});
     drawChevron(*plate, {WIDTH - 13, MIDDLE});
     removeChildren();
     addChild(plate);
     addChild(look::makeLabel(nearestLanguage(brand().getCurrentLanguage()).ownName,
-                             {25, 0, WIDTH - 46, 2 * MIDDLE}, 11.5));
+                             {10, 0, WIDTH - 32, 2 * MIDDLE}, 11.5));
 }
 
 void LanguageSelector::setHovered(bool hovered) {
