@@ -1,9 +1,12 @@
 #include "platform/host/Window.h"
 
 #include <algorithm>
+#include <array>
 
 #include <SDL.h>
 #include <cairo.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
@@ -17,6 +20,7 @@ namespace {
 
 /// What the window leaves free of the desktop's height, for its title bar.
 constexpr int TITLE_BAR_ROOM = 40;
+constexpr unsigned PROBE_LIMIT_SECONDS = 10;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -42,6 +46,33 @@ public:
     VideoSystem& operator=(const VideoSystem&) = delete;
     ~VideoSystem() { SDL_Quit(); }
 };
+
+/// Asks the OpenGL driver what it is, in a process of its own: a software driver would stay in
+/// memory for good, and a broken one takes only that process with it.
+std::optional<std::string> probeOpenGl() {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) {
+        return std::nullopt;
+    }
+    const auto [readEnd, writeEnd] = ends;
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(PROBE_LIMIT_SECONDS);
+        SDL_Window* window =
+            SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        const bool hasContext = window && SDL_GL_CreateContext(window);
+        const std::string driver = hasContext ? GlPainter::describeDriver().value_or("") : "";
+        _exit(write(writeEnd, driver.data(), driver.size()) < 0 ? 1 : 0);
+    }
+    close(writeEnd);
+    std::array<char, 256> answer{};
+    const auto length = read(readEnd, answer.data(), answer.size());
+    close(readEnd);
+    if (child > 0) {
+        waitpid(child, nullptr, 0);
+    }
+    return length > 0 ? std::optional(std::string(answer.data(), length)) : std::nullopt;
+}
 
 /// The largest of 1, 1.5, 2 ... at which the stage fits the desktop.
 double chooseFactor() {
@@ -71,9 +102,13 @@ struct Window::Native {
 };
 
 Window::Window(const std::string& title, bool trustAnyOpenGl)
-    : native_(std::make_unique<Native>()), factor_(chooseFactor()) {
-    open(title, true);
-    if (!startOpenGl(trustAnyOpenGl)) {
+    : driver_(trustAnyOpenGl ? "OpenGL" : probeOpenGl()),
+      native_(std::make_unique<Native>()),
+      factor_(chooseFactor()) {
+    if (driver_ && !contains(*driver_, "software") && !startOpenGl(title)) {
+        driver_.reset();
+    }
+    if (!painter_) {
         open(title, false);
         if (!native_->window) {
             throw Error(concat("no window could be opened: ", SDL_GetError()));
@@ -101,21 +136,17 @@ void Window::open(const std::string& title, bool withOpenGl) {
                                            static_cast<int>(Stage::START_HEIGHT * factor_), flags));
 }
 
-bool Window::startOpenGl(bool trustAnyOpenGl) {
+bool Window::startOpenGl(const std::string& title) {
+    open(title, true);
     if (native_->window) {
         native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
     }
-    driver_ = native_->context ? GlPainter::describeDriver() : std::nullopt;
-    if (driver_ && trustAnyOpenGl) {
-        driver_ = "OpenGL";
-    }
-    if (!driver_ || contains(*driver_, "software")) {
+    if (!native_->context) {
         return false;
     }
     try {
         painter_ = std::make_unique<GlPainter>();
     } catch (const Error&) {
-        driver_.reset();
         return false;
     }
     // The rules count frames, so the display's own rate must never hold the loop up.

@@ -44,12 +44,12 @@ private:
     struct Native;
 
     void open(const std::string& title, bool withOpenGl);
-    bool startOpenGl(bool trustAnyOpenGl);
+    bool startOpenGl(const std::string& title);
     void updateWithCairo();
 
+    std::optional<std::string> driver_;
     std::unique_ptr<Native> native_;
     std::unique_ptr<Painter> painter_;
-    std::optional<std::string> driver_;
     double factor_ = 1;
     bool handCursor_ = false;
 };

@@ -13,6 +13,9 @@ constexpr double MIN_BUDGET_BYTES = 20 << 20;
 /// No raster is made larger; beyond it the pixels are magnified.
 constexpr double MAX_SIDE = 4000;
 
+/// What is thinner than this, in pixels, is not drawn.
+constexpr double MIN_SIDE = 0.05;
+
 /// A size that is wanted for this many frames in a row has come to rest.
 constexpr int STEADY_FRAMES = 6;
 
@@ -162,7 +165,8 @@ bool RasterCache::deservesExactPixels(const Request& request) {
 std::optional<Placement> RasterCache::place(const DrawItem& item) {
     const auto& [matrix, color, clip] = item.state;
     const Rect window = clip ? onWholePixels(*clip).intersected(picture_) : picture_;
-    if (!matrix.apply(item.graphic->bounds()).intersects(window)) {
+    const Rect shown = matrix.apply(item.graphic->bounds());
+    if (!shown.intersects(window) || std::min(shown.width, shown.height) < MIN_SIDE) {
         return std::nullopt;
     }
     const ColorTransform tint = tintOf(color);

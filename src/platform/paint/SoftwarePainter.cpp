@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <cairo.h>
+#include "platform/paint/Blitter.h"
 
 namespace fuselo {
 
@@ -62,24 +62,18 @@ bool hides(const Placement& placement, const Rect& area) {
     return covered.intersected(area) == area;
 }
 
-void draw(const Canvas& canvas, const Placement& placement, const Rect& area) {
-    const Matrix toRaster = placement.matrix.inverted();
-    const cairo_matrix_t native{toRaster.a, toRaster.b,  toRaster.c,
-                                toRaster.d, toRaster.tx, toRaster.ty};
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(placement.raster->image.get());
-    cairo_pattern_set_matrix(pattern, &native);
-    cairo_pattern_set_filter(pattern, placement.smooth && !placement.aligned
-                                          ? CAIRO_FILTER_BILINEAR
-                                          : CAIRO_FILTER_NEAREST);
-    cairo_set_source(canvas, pattern);
-    cairo_pattern_destroy(pattern);
-    if (placement.alpha < 1) {
-        const Canvas::Saved saved(canvas);
-        canvas.clip(area);
-        cairo_paint_with_alpha(canvas, placement.alpha);
-    } else {
-        cairo_rectangle(canvas, area.x, area.y, area.width, area.height);
-        cairo_fill(canvas);
+void repaint(const Blitter& blitter, const std::vector<Placement>& placements, const Rect& area) {
+    const auto cover =
+        std::find_if(placements.rbegin(), placements.rend(),
+                     [&](const Placement& placement) { return hides(placement, area); });
+    if (cover == placements.rend()) {
+        blitter.fill(area, Painter::BACKDROP);
+    }
+    const auto first = cover == placements.rend() ? placements.begin() : std::prev(cover.base());
+    for (auto placement = first; placement != placements.end(); ++placement) {
+        if (placement->area.intersects(area)) {
+            blitter.draw(*placement, placement->area.intersected(area));
+        }
     }
 }
 
@@ -100,30 +94,12 @@ bool SoftwarePainter::render(const Scene& scene, const Scene* previous) {
     if (changedAreas_.empty()) {
         return false;
     }
-    const Canvas canvas(target_);
+    const Blitter blitter(target_);
     for (const Rect& area : changedAreas_) {
-        repaint(canvas, scene, area);
+        repaint(blitter, scene.placements, area);
     }
-    cairo_surface_flush(target_.get());
+    target_.changed();
     return true;
-}
-
-void SoftwarePainter::repaint(const Canvas& canvas, const Scene& scene, const Rect& area) const {
-    const auto& placements = scene.placements;
-    const auto cover =
-        std::find_if(placements.rbegin(), placements.rend(),
-                     [&](const Placement& placement) { return hides(placement, area); });
-    if (cover == placements.rend()) {
-        canvas.setColor(BACKDROP);
-        cairo_rectangle(canvas, area.x, area.y, area.width, area.height);
-        cairo_fill(canvas);
-    }
-    const auto first = cover == placements.rend() ? placements.begin() : std::prev(cover.base());
-    for (auto placement = first; placement != placements.end(); ++placement) {
-        if (placement->area.intersects(area)) {
-            draw(canvas, *placement, placement->area.intersected(area));
-        }
-    }
 }
 
 Surface SoftwarePainter::snapshot() {

@@ -4,7 +4,7 @@
 
 namespace fuselo {
 
-/// Paints with Cairo, and only where the picture has changed since the last one.
+/// Paints without a GPU, and only where the picture has changed since the last one.
 class SoftwarePainter : public Painter {
 public:
     /// Paints into these pixels from now on. Without them the painter keeps a picture of its own.
@@ -19,8 +19,6 @@ protected:
     bool render(const Scene& scene, const Scene* previous) override;
 
 private:
-    void repaint(const Canvas& canvas, const Scene& scene, const Rect& area) const;
-
     Surface target_;
     std::vector<Rect> changedAreas_;
 };
