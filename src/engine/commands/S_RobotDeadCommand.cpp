@@ -21,12 +21,20 @@ constexpr Point CLIP_OFFSET{0, 10};
 constexpr std::size_t MOST_THROWN = 2;
 constexpr double SHORTEST_FLIGHT_SECONDS = 0.8;
 
+Ref<ReelProxy> startDeathClip(const S_AbstractRobot& robot) {
+    return startClip("death_robot_" + std::to_string(robot.model->robotID));
+}
+
 void throwBack(const S_AbstractRobot& robot, const IPickUp& taken, Cell target) {
     const double seconds = SHORTEST_FLIGHT_SECONDS + std::abs(randomReal() - 0.5);
     makeItem(robot.game, *itemClassOf(taken), target)->throwFrom(robot.view->position(), seconds);
 }
 
 }  // namespace
+
+void S_RobotDeadCommand::preloadClip(const S_AbstractRobot& robot) {
+    removeClip(startDeathClip(robot));
+}
 
 void S_RobotDeadCommand::execute() {
     if (robot_->isDead() || robot_->isDisposed()) {
@@ -40,7 +48,7 @@ void S_RobotDeadCommand::execute() {
     }
 
     S_GameController& game = *robot_->game;
-    const auto clip = startClip("death_robot_" + std::to_string(robot_->model->robotID));
+    const auto clip = startDeathClip(*robot_);
     clip->setPosition(robot_->view->position() + CLIP_OFFSET);
     game.view->floorContainer()->addChild(clip);
     playOnce(clip, {this, &S_RobotDeadCommand::conclude});

@@ -14,6 +14,9 @@ public:
     explicit S_RobotDeadCommand(S_AbstractRobot* robot, bool isShowDisplay = true)
         : robot_(robot), isShowDisplay_(isShowDisplay) {}
 
+    /// Rasterises the robot's death clip ahead of time, so that its death does not stall a frame.
+    static void preloadClip(const S_AbstractRobot& robot);
+
     std::string_view name() const override { return "RobotDeadCommand"; }
     void execute() override;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/gameEngine/EffectPreload.h"
 #include "engine/gameEngine/S_AIPlayer.h"
 #include "engine/gameEngine/S_FuseloArmatureFactory.h"
 #include "engine/gameEngine/S_PersonPlayer.h"
@@ -23,7 +24,6 @@
 #include "foundation/Trace.h"
 #include "foundation/data/GameMode.h"
 #include "foundation/data/StringConstData.h"
-#include "foundation/devkit/Attach.h"
 #include "foundation/tool/S_GameArtAssetManager.h"
 #include "platform/display/Stage.h"
 #include "platform/skeleton/WorldClock.h"
@@ -122,13 +122,7 @@ void S_GameController::queueFirstLevelArt() {
         mapManager->pushInLoadQueue({factory, &Factory::loadFlag});
     }
     mapManager->pushInLoadQueue({factory, &Factory::loadStarEffect});
-
-    // The largest animation of all would stall the frame in which it is first needed.
-    const auto cacheShockWave = [] {
-        S_GameArtAssetManager::transMcToCustomClip(Attach::getReel("terminalHammer_explode"),
-                                                   GameConfig::ASSET_SCALE);
-    };
-    mapManager->pushInLoadQueue({this, cacheShockWave});
+    mapManager->pushInLoadQueue({this, [this] { preloadEffects(*this); }});
 }
 
 void S_GameController::setMapProgress(double fraction) {

@@ -4,6 +4,7 @@
 
 #include "engine/commands/S_GetItemCommand.h"
 #include "engine/commands/S_ImmortalCommand.h"
+#include "engine/commands/S_RobotDeadCommand.h"
 #include "engine/gameEngine/Effects.h"
 #include "engine/gameEngine/GridGeometry.h"
 #include "engine/gameEngine/S_AbstractPlayer.h"
@@ -49,6 +50,7 @@ void S_AbstractRobot::init() {
     initInteractiveController();
     initEngine();
     initEvent();
+    S_RobotDeadCommand::preloadClip(*this);
 }
 
 void S_AbstractRobot::initEvent() {
