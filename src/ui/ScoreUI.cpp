@@ -68,7 +68,7 @@ void ScoreUI::centreSinglePlayer() {
     for (const auto* name : {"p2Scores", "p2Score"}) {
         mc_->child(name)->removeFromParent();
     }
-    for (const auto* name : {"p1Scores", "p1Score", "p1Star", "starTf"}) {
+    for (const auto* name : {"p1Scores", "p1Score", "p1Star", "starTf", "blue"}) {
         const auto part = mc_->child(name);
         part->setX(part->x() + ONE_PLAYER_SHIFT);
     }
