@@ -35,9 +35,7 @@ public:
 
 private:
     void deleProp(Cell cell);
-    void deleBomb(Cell cell);
     void deleBox(Cell cell, Direction direction);
-    void changeSlideDirection(Cell cell);
 };
 
 }  // namespace fuselo::legacy

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "legacy/bombs/AbstractBomb.h"
+#include "legacy/gameengine/HitMove.h"
 
 namespace fuselo::legacy {
-
-class HitMove;
 
 /// The standard bomb, and the base of all that is dropped, shot or thrown. What it does each frame
 /// is its list of steps: counting and tracking its cell while it rests, flying after a kick. It
@@ -18,7 +16,6 @@ public:
     using FlightStep = void (Bomb::*)(double speed);
 
     Bomb(Game* game, IBombAdder* adder, Cell cell);
-    ~Bomb() override;
 
     void init() override;
     void dispose() override;
@@ -64,10 +61,13 @@ public:
     void rightAfoul(double speed);
     void upAfoul(double speed);
     void downAfoul(double speed);
-    HitMove* hitMove() const { return hitMove_.get(); }
 
+    HitMove hitMove;
     FlightStep shootFuncDeputize = nullptr;
     double shootSpeed = 0;
+
+    /// Raised when a jump table turns the bomb.
+    bool hitself = false;
 
     /// Run in order once a frame; a step's changes to the list hold from the next frame.
     std::vector<Handler> engineArr;
@@ -111,7 +111,7 @@ private:
     void blastHandle();
     void kickedFly();
     void changeBombDirection();
-    void endFlight();
+    void comeToRest();
 
     /// Answers whether the arm goes on.
     bool blastArmCell(Direction direction, int distance);
@@ -123,7 +123,6 @@ private:
     void leaveGrid();
 
     Cell startCell_;
-    std::unique_ptr<HitMove> hitMove_;
     bool isBlast_ = false;
     int continueTime_ = 0;
     std::vector<Cell> blastArr_;

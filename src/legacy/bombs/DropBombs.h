@@ -3,6 +3,10 @@
 #include "legacy/bombs/Bomb.h"
 #include "platform/tween/Tween.h"
 
+namespace fuselo {
+class TextField;
+}
+
 namespace fuselo::legacy {
 
 /// A bomb that falls from the sky and counts down in numbers. It can be kicked once, and rebounds
@@ -26,7 +30,7 @@ public:
 
     /// Turns the flight to `flyingDirection`.
     void changeFlyingState();
-    void tweenTo(Point position);
+    void tweenTo(Point position) { setPosition(position); }
 
     Direction flyingDirection = Direction::NONE;
 
@@ -36,10 +40,12 @@ protected:
 
 private:
     void fall(double dropScale);
+    void showNumber();
     void removeNumber();
 
     double delayTime_;
     double lastTime_;
+    TweenHandle wait_;
     TweenHandle drop_;
     Ref<TextField> timeTxt_;
     bool isFlying_ = false;

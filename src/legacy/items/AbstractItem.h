@@ -35,7 +35,7 @@ public:
     void motionEnd() override;
     void dispose() override;
 
-    Ref<Container> getContainer() const { return container; }
+    const Ref<Container>& getContainer() const { return container_; }
 
 protected:
     /// Sets `propNum_`.
@@ -53,7 +53,7 @@ private:
     /// The cell whose slot it last took.
     Cell slot_;
     PixelClip* icon_ = nullptr;
-    bool isGone_ = false;
+    bool isDisposed_ = false;
 };
 
 }  // namespace fuselo::legacy

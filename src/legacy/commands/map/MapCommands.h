@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/data/Direction.h"
 #include "legacy/commands/AbstractCommand.h"
-#include "platform/geometry/Geometry.h"
+#include "legacy/commands/map/Glide.h"
 
 namespace fuselo::legacy {
 
@@ -108,9 +110,7 @@ private:
     void setBoost(bool on);
     void jump();
 
-    Cell aim_;
-    Point jumpSpeed_;
-    bool jumpsAcross_ = false;
+    std::optional<Glide> glide_;
 };
 
 }  // namespace fuselo::legacy

@@ -15,13 +15,7 @@ protected:
 
 private:
     void hop(Cell blocked);
-    void moveInHop();
-    void land();
     void rest();
-
-    Cell target_;
-    Point hopSpeed_;
-    bool hopsAcross_ = false;
 };
 
 }  // namespace fuselo::legacy

@@ -25,11 +25,14 @@ public:
 
     /// Freeze and release the holder. In the speed mode it goes on walking.
     virtual void robotMoveStop();
-    virtual void robotMoveStart();
+    void robotMoveStart();
 
     /// Releases the holder and, if the uses are spent, takes the weapon from it. A holder that the
     /// press has killed stays as it is until its revival.
     void finishPress();
+
+    /// Two steps of that: the play clip and command go; a spent weapon goes.
+    void endPlay();
     void countWeapon();
 
     virtual Ref<Clip> createWeaponPlay();
@@ -90,22 +93,24 @@ protected:
 
     /// The usual press: freezes the holder, shows the play clip, spends a use, starts the command.
     void press(AbstractCommand* command);
+
+    /// The same without spending a use.
     void startPlay(AbstractCommand* command);
-    void endPlay();
 
     /// Whether the play clip starts behind the figure.
     virtual bool playsBehind(Direction facing) const;
     virtual Point playPosition(Direction facing) const;
 
     void freezeHolder(bool hideHand);
-    void blankCounter();
+    virtual bool locksBombKey() const { return true; }
+    void showCount(std::string_view text);
 
     std::string weaponName_;
     PlayPositions playPos_;
 
 private:
     void setWeaponTimesMc();
-    void clearWeaponMc();
+    bool isHolderAlive() const;
     void showInContainer(const Ref<Clip>& clip, bool behind);
     void hideEndedPlay();
 

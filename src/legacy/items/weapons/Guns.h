@@ -53,10 +53,8 @@ protected:
 class WaterGunProp : public JetGun {
 public:
     using JetGun::JetGun;
-    void robotMoveStop() override;
-    void robotMoveStart() override;
     void dispose() override;
-    void weaponUseup();
+    void weaponUseup() { finishPress(); }
 
     WaterBomb* waterBomb = nullptr;
 
@@ -65,6 +63,7 @@ protected:
     void initWeapon() override;
     void bombDown() override;
     void bombUp() override;
+    bool locksBombKey() const override { return false; }
 };
 
 /// Charges, then hits a whole line at once.

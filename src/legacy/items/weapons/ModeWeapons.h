@@ -18,7 +18,7 @@ public:
 
     void changeStage(AbstractRobot* taker) override {
         Weapon::changeStage(taker);
-        this->blankCounter();
+        this->showCount({});
     }
 
     void changeUseNum() override {}
