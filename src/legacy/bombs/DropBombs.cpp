@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/gameEngine/GridGeometry.h"
 #include "foundation/RootConstants.h"
 #include "foundation/utils/Tool.h"
 #include "legacy/gameengine/Game.h"

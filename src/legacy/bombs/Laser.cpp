@@ -1,6 +1,5 @@
 #include "legacy/bombs/Laser.h"
 
-#include "engine/gameEngine/GridGeometry.h"
 #include "foundation/devkit/Attach.h"
 #include "foundation/robot/CommandChain.h"
 #include "legacy/commands/AbstractCommand.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/GameConfig.h"
+#include "engine/gameEngine/GridGeometry.h"
 #include "foundation/data/Cell.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/geometry/Geometry.h"
@@ -14,12 +14,6 @@ namespace fuselo::legacy {
 
 class Game;
 class Map;
-
-/// The pixel at which a cell starts, from the map's origin.
-constexpr Point cornerOf(Cell cell) {
-    return {static_cast<double>(cell.x * GameConfig::GRID_SIZE),
-            static_cast<double>(cell.y * GameConfig::GRID_SIZE)};
-}
 
 /// The column or row that holds a pixel; negative before the map's origin.
 inline int gridIndexOf(double pixel) {

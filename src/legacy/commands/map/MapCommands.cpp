@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/gameEngine/GridGeometry.h"
 #include "foundation/RootConstants.h"
 #include "foundation/robot/CommandChain.h"
 #include "foundation/robot/RobotModel.h"
