@@ -11,6 +11,7 @@
 #include "engine/match/S_GameController.h"
 #include "foundation/robot/RobotModel.h"
 #include "platform/host/HeadlessHost.h"
+#include "support/Printers.h"
 #include "support/TestScreens.h"
 
 namespace fuselo {

@@ -20,7 +20,7 @@ constexpr Rect WHOLE_VIEW{0, 0, RootConstants::STAGE_WIGHT, RootConstants::STAGE
 /// The night covers the floor, which begins a little left of and above the view. The shader counts
 /// heights double, so an area this much taller than wide makes the lit spot round.
 constexpr Point NIGHT_MARGIN{30, 40};
-constexpr double NIGHT_WIDTH = 640;
+constexpr double NIGHT_WIDTH = 576;
 constexpr double NIGHT_HEIGHT = NIGHT_WIDTH * std::numbers::sqrt2;
 
 /// From the top of a robot's box to the middle of its figure.

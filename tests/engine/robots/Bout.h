@@ -20,14 +20,6 @@
 
 namespace fuselo {
 
-inline void PrintTo(Cell cell, std::ostream* out) {
-    *out << "(" << cell.x << ", " << cell.y << ")";
-}
-
-inline void PrintTo(Point point, std::ostream* out) {
-    *out << "(" << point.x << ", " << point.y << ")";
-}
-
 /// An empty arena with the player's robot, "the hero", in the middle and three idle robots in the
 /// corners. Broken boxes drop nothing.
 class Bout : public MatchFixture {

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/items/S_AbstractItem.h"
+#include "engine/maps/center/S_BathroomCenter.h"
+#include "engine/maps/center/S_GardenCenter.h"
+#include "support/MatchFixture.h"
+
+namespace fuselo {
+namespace {
+
+std::vector<Cell> block(Cell corner, int width, int height) {
+    std::vector<Cell> cells;
+    for (int index = 0; index < width * height; ++index) {
+        cells.push_back(corner + Cell{index % width, index / width});
+    }
+    return cells;
+}
+
+TEST(Bathroom, BlowsDownEachLaneInTurnBeginningWithTheSecond) {
+    const std::pair<const char*, std::vector<Cell>> cases[] = {
+        {"single", {{6, 7}, {8, 9}, {10, 7}, {8, 5}, {6, 7}}},
+        {"double", {{9, 5}, {6, 8}, {6, 6}, {7, 9}, {9, 9}, {10, 8}, {10, 6}, {7, 5}, {9, 5}}}};
+    for (const auto& [lanes, starts] : cases) {
+        MatchFixture match({.bare = true});
+        match.make<S_BathroomCenter>(Cell{7, 8}, lanes);
+        match.frames(230);
+        for (const Cell start : starts) {
+            match.place(0, start);
+            match.frames(20);
+            EXPECT_EQ(match.robot(0).model->state, RobotState::TRAPPED) << lanes;
+            match.frames(180);
+        }
+    }
+}
+
+TEST(Garden, ThrowsTwoPropsEveryTenSecondsUnlessTheArenaIsFull) {
+    MatchFixture match({.mode = "kill", .bare = true});
+    match.make<S_GardenCenter>(Cell{7, 8});
+    S_Map& map = match.map();
+    match.game().currentItemsNum = 11;
+    match.frames(400);
+    EXPECT_EQ(match.game().currentItemsNum, 11);
+    ASSERT_TRUE(match.host.runUntil([&] { return match.game().currentItemsNum == 13; }, 3));
+
+    const auto takeable = [&] {
+        return map.findCells([&](Cell c) { return map.getProp(c) && map.getProp(c)->isExist; });
+    };
+    EXPECT_TRUE(takeable().empty());
+    match.host.runSeconds(15);
+    EXPECT_EQ(takeable().size(), 2U);
+    EXPECT_EQ(match.takeSoundCount("sound_flower"), 2);
+}
+
+TEST(Garden, SpreadsItsPropsOverTheQuarters) {
+    HeadlessHost host;
+    EXPECT_TRUE(S_GardenCenter::chooseTargets(block({2, 2}, 3, 3)).empty());
+
+    const auto quarterOf = [](Cell cell) { return std::pair(cell.x >= 8, cell.y >= 7); };
+    int pairsInOneQuarter = 0;
+    for (int round = 0; round < 200; ++round) {
+        const auto spread = S_GardenCenter::chooseTargets(block({5, 4}, 6, 6));
+        ASSERT_EQ(spread.size(), 2U);
+        EXPECT_NE(quarterOf(spread[0]), quarterOf(spread[1]));
+        const Cell gap = spread[0] - spread[1];
+        EXPECT_GT(std::max(std::abs(gap.x), std::abs(gap.y)), 1);
+        pairsInOneQuarter += S_GardenCenter::chooseTargets(block({2, 2}, 5, 4)).size() == 2;
+    }
+    // Only when the other three quarters were all tried first.
+    EXPECT_NEAR(pairsInOneQuarter, 50, 20);
+}
+
+}  // namespace
+}  // namespace fuselo
