@@ -22,6 +22,8 @@ if(FUSELO_SANITIZE)
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(sanitizer_defaults OBJECT cmake/SanitizerDefaults.cpp)
+    link_libraries($<TARGET_OBJECTS:sanitizer_defaults>)
 endif()
 
 find_program(CCACHE ccache)
