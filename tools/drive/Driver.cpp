@@ -4,6 +4,7 @@
 
 #include "app/StartGame.h"
 #include "drive/Finder.h"
+#include "engine/gameEngine/ai/Autoplay.h"
 #include "engine/match/S_GameController.h"
 #include "foundation/GameModel.h"
 #include "foundation/data/Cookie.h"
@@ -75,14 +76,14 @@ void Driver::followGame() {
     }
     if (autoplay_ && game() && game()->isGameStarted() && autoplayedGame_.get() != game()) {
         autoplayedGame_ = game();
-        // AUTOPLAY_ON
+        autoplay(*game(), true);
     }
 }
 
 void Driver::setAutoplay(bool on) {
     autoplay_ = on;
     if (const auto played = on ? nullptr : std::exchange(autoplayedGame_, nullptr)) {
-        // AUTOPLAY_OFF
+        autoplay(*played, false);
     }
     followGame();
 }

@@ -2,14 +2,17 @@
 
 #include "engine/commands/S_TryToKillCommand.h"
 #include "engine/gameEngine/GridGeometry.h"
-#include "engine/gameEngine/robot/IRobotControl.h"
+#include "engine/gameEngine/ai/S_AIControl.h"
+#include "engine/gameEngine/ai/S_AIFactory.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/gameEngine/robot/S_RobotView.h"
 #include "engine/items/weapons/S_BoxingProp.h"
 #include "engine/items/weapons/S_HammerProp.h"
 #include "engine/match/S_GameController.h"
 #include "engine/match/S_GameInterface.h"
+#include "foundation/Trace.h"
 #include "foundation/data/GameMode.h"
+#include "platform/core/Error.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/NumberStore.h"
 
@@ -103,10 +106,12 @@ void S_AbstractPlayer::startAI() {
     if (aiProfile_.empty()) {
         return;
     }
-    robot->virtualKeyboard();
-    fsmAIController = robot->control;
-    if (fsmAIController) {
+    try {
+        fsmAIController = S_AIFactory::createAIController(this, aiProfile_);
         fsmAIController->start();
+    } catch (const Error& error) {
+        // A bad profile costs the robot its wits, not the player the match.
+        Trace(std::string(error.what()));
     }
 }
 
@@ -114,7 +119,6 @@ void S_AbstractPlayer::disposeAI() {
     if (fsmAIController) {
         fsmAIController->dispose();
         fsmAIController = nullptr;
-        robot->control = nullptr;
     }
 }
 

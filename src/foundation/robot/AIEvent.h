@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/Strings.h"
 
 namespace fuselo {
 
@@ -11,6 +12,11 @@ namespace fuselo {
 class AIEvent : public Event {
 public:
     explicit AIEvent(std::string_view type, std::string_view code = {}) : Event(type), code(code) {}
+
+    std::string toString() const {
+        return concat("[AiEvent type=\"", type, "\" bubbles=false cancelable=false eventPhase=2",
+                      " code=\"", code, "\"]");
+    }
 
     std::string code;
 };

@@ -12,6 +12,7 @@ struct NextFrame {
     static void removeFromNextFrame(const Handler& handler) {
         perRun<NextFrameQueue>().remove(handler);
     }
+    static void removeAllOf(const Object* owner) { perRun<NextFrameQueue>().removeAllOf(owner); }
     static void clear() { perRun<NextFrameQueue>().clear(); }
 };
 

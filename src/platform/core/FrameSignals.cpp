@@ -15,6 +15,12 @@ void NextFrameQueue::remove(const Handler& handler) {
     std::erase(running_, handler);
 }
 
+void NextFrameQueue::removeAllOf(const Object* owner) {
+    const auto isOwned = [owner](const Handler& handler) { return handler.owner() == owner; };
+    std::erase_if(waiting_, isOwned);
+    std::erase_if(running_, isOwned);
+}
+
 void NextFrameQueue::clear() {
     waiting_.clear();
     running_.clear();

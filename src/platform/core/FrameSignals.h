@@ -12,6 +12,7 @@ class NextFrameQueue {
 public:
     void add(const Handler& handler);
     void remove(const Handler& handler);
+    void removeAllOf(const Object* owner);
     void clear();
     bool empty() const { return waiting_.empty(); }
 

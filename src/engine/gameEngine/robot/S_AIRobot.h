@@ -9,7 +9,7 @@ class S_AIRobot : public S_AbstractRobot {
 public:
     using S_AbstractRobot::S_AbstractRobot;
 
-    /// The quarters of the map that its AI keeps to; none stands for all.
+    /// The quarters of the map in which its AI follows a human. With none it follows nobody.
     std::optional<std::vector<std::string>> areasManager;
 
 protected:

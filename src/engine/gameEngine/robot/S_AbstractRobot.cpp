@@ -256,11 +256,11 @@ void S_AbstractRobot::dispose() {
 S_AIInteractiveController* S_AbstractRobot::virtualKeyboard() {
     auto* keys = dynamic_cast<S_AIInteractiveController*>(interactiveController);
     if (!keys) {
-        if (interactiveController) {
-            interactiveController->dispose();
-        }
         keys = game->make<S_AIInteractiveController>(this);
         keys->start();
+        if (interactiveController) {
+            keys->takeOverFrom(*interactiveController);
+        }
         interactiveController = keys;
     }
     return keys;

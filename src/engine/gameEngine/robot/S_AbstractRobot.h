@@ -91,7 +91,7 @@ public:
     void initEngine();
     void clearEngineArr();
 
-    /// The AI's way in. Asking for it takes a human's robot from the keyboard for good.
+    /// The AI's way in. Asking for it takes a human's robot from the keyboard.
     S_AIInteractiveController* virtualKeyboard();
 
     /// Functions that run at the start of the robot's step.

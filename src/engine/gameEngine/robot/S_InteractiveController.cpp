@@ -16,6 +16,18 @@ void S_InteractiveController::stop() {
     stopBombHandler();
 }
 
+void S_InteractiveController::takeOverFrom(S_InteractiveController& former) {
+    hearsMoves_ = former.hearsMoves_;
+    hearsBombKey_ = former.hearsBombKey_;
+    for (const Direction held : FOUR_DIRECTIONS) {
+        noteRelease(held);
+        if (hearsMoves_) {
+            moveStop(held);
+        }
+    }
+    former.dispose();
+}
+
 void S_InteractiveController::move(Direction direction) {
     robot_->model->movArr.push_back(direction);
     follow(direction);

@@ -21,6 +21,9 @@ public:
     void start();
     void stop();
 
+    /// Disposes the robot's former controller, and goes on with what that had switched on.
+    void takeOverFrom(S_InteractiveController& former);
+
     virtual void dispose();
 
 protected:

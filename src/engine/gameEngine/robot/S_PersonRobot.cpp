@@ -12,6 +12,21 @@ void S_PersonRobot::initInteractiveController() {
     interactiveController = keyboard_;
 }
 
+void S_PersonRobot::returnToKeyboard() {
+    if (interactiveController == keyboard_) {
+        return;
+    }
+    auto* keys = game->make<S_PersonInteractiveController>(theStage(), this);
+    keys->upKey = keyboard_->upKey;
+    keys->downKey = keyboard_->downKey;
+    keys->leftKey = keyboard_->leftKey;
+    keys->rightKey = keyboard_->rightKey;
+    keys->bombKey = keyboard_->bombKey;
+    keys->takeOverFrom(*interactiveController);
+    keyboard_ = keys;
+    interactiveController = keys;
+}
+
 void S_PersonRobot::addLife() {
     player->setLife(player->life() + 1);
 }

@@ -14,6 +14,9 @@ public:
     /// Where the match sets the player's keys.
     S_PersonInteractiveController* keyboard() const { return keyboard_; }
 
+    /// Takes the robot back from an AI that drove it.
+    void returnToKeyboard();
+
     void addLife() override;
 
 protected:
