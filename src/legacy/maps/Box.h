@@ -1,11 +1,9 @@
 #pragma once
 
 #include "foundation/data/Direction.h"
-#include "legacy/gameengine/AbstractObject.h"
+#include "legacy/gameengine/HitMove.h"
 
 namespace fuselo::legacy {
-
-class HitMove;
 
 /// A block or, with `isExist` set, a breakable crate. Its look is a frame of the catalogue clip.
 class Box : public AbstractObject, public TwoStep {
@@ -16,7 +14,7 @@ public:
     void init() override;
 
     int frame() const { return frame_; }
-    HitMove* hitMove() const { return hitMove_; }
+    HitMove& hitMove() { return hitMove_; }
 
     /// Flashes on the side on which a blow that travels in that direction lands.
     void hitBox(Direction direction);
@@ -40,10 +38,9 @@ private:
 
     const int frame_;
     Cell registered_;
-    HitMove* hitMove_ = nullptr;
+    HitMove hitMove_;
     Ref<Clip> flash_;
     int flashFrames_ = 0;
-    bool disposed_ = false;
 };
 
 }  // namespace fuselo::legacy

@@ -34,6 +34,7 @@ public:
     static constexpr int RANDOM_DESIGN = -1;
     static constexpr int NO_AREA = -1;
 
+    /// Without a match it is the blank cell that stands for those outside the grid.
     explicit Grid(Game* game) : game_(game) {}
 
     /// No box, bomb, tile or tram car. Pick-ups, robots and fire do not count.

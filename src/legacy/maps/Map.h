@@ -30,7 +30,7 @@ public:
     Grid& getGrid(Cell cell);
     const Grid& getGrid(Cell cell) const;
 
-    bool isEmpty(Cell cell) const { return !isOutOfScene(cell) && getGrid(cell).isEmpty(); }
+    bool isEmpty(Cell cell) const { return holds(cell) && getGrid(cell).isEmpty(); }
     bool isBlock(Cell cell) const { return getGrid(cell).isBlock(); }
     bool isBelt(Cell cell) const { return getGrid(cell).conveyorBelt != nullptr; }
     bool isRebound(Cell cell) const { return getGrid(cell).rebound != nullptr; }

@@ -28,9 +28,12 @@ protected:
 
     /// Puts `runEngine` on the frame loop until the tile is disposed.
     void startEngine();
+    void stopEngine();
     virtual void runEngine() {}
 
+    void showInRow(int row);
     void showClip(const Ref<Clip>& clip);
+    void showCatalogueFrame(int frame);
 
     const Cell cell_;
 };
@@ -48,7 +51,7 @@ public:
     BlackHole(Game* game, Cell cell, int frame) : AbstractPlatForm(game, cell), mcNum_(frame) {}
 
 protected:
-    void setMc() override;
+    void setMc() override { showCatalogueFrame(mcNum_); }
 
 private:
     const int mcNum_;

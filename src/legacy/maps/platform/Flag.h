@@ -34,6 +34,9 @@ private:
 
     void hold(AbstractRobot* robot);
     void capture(AbstractRobot* robot);
+    void scheduleMove();
+
+    /// Has the level judged and makes the next flag. Without a free cell it tries again later.
     void moveOn();
 
     int maxTime_ = 0;

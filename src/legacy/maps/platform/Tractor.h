@@ -19,7 +19,6 @@ public:
 
 private:
     struct Turn {
-        Point centre;
         int frame;
         Cell diagonal;
         Direction then;
@@ -34,9 +33,11 @@ private:
     std::size_t railPos_ = 0;
     int currentRailPos_ = 0;
     Cell current_;
-    int currentRow_ = 0;
     Direction heading_ = Direction::RIGHT;
     std::optional<Turn> turn_;
+
+    /// Where the turn ends: with the centre on the middle of the edge by which the car leaves.
+    Point turnEnd_;
 };
 
 }  // namespace fuselo::legacy
