@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/gameEngine/S_AbstractPlayer.h"
+#include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/match/S_GameController.h"
 #include "engine/match/gameMode/S_IGameMode.h"
 #include "platform/core/Strings.h"
@@ -26,7 +27,7 @@ protected:
     static S_AbstractPlayer& player(int index) { return *game().personalPlayers.at(index); }
     static int number(std::string_view path) { return std::stoi(text(path)); }
 
-    std::size_t bombsLaid() { return driver->state().match->bombs.size(); }
+    static int bombsLaid() { return player(0).robot->model->bombNum; }
 
     void leaveMatch() {
         tap('P');
@@ -108,16 +109,16 @@ TEST_F(MatchScreensTest, AChosenArenaStaysAndOnlyASinglePlayerOnHardPlaysAtNight
 TEST_F(MatchScreensTest, AFreshSpaceResumesAndNoSpaceOnThePauseScreenLaysABomb) {
     goToCharacterSelect({"enemiesOne"});
     startLevel();
-    const std::size_t bombs = bombsLaid();
     tap('P');
     tap('P');
     EXPECT_THAT(screens(), ElementsAre("Art_UI_Interface", "Art_UI_Pause"));
     tap(Key::SPACE);
     EXPECT_THAT(screens(), ElementsAre("Art_UI_Interface"));
-    EXPECT_EQ(bombsLaid(), bombs);
+    EXPECT_EQ(bombsLaid(), 0);
 
     theInput().keyDown(Key::SPACE);
     tap('P');
+    EXPECT_EQ(bombsLaid(), 1);
     theInput().keyDown(Key::SPACE);
     EXPECT_EQ(topScreen(), "Art_UI_Pause");
 }

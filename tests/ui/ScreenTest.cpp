@@ -1,12 +1,10 @@
 #include "ui/ScreenTest.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "drive/Finder.h"
 #include "engine/match/S_GameController.h"
 #include "engine/match/gameMode/S_IGameMode.h"
-#include "foundation/Trace.h"
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"
 #include "platform/core/Strings.h"
@@ -32,20 +30,10 @@ Ref<T> require(const Ref<DisplayObject>& object, std::string_view path) {
 
 }  // namespace
 
-void ScreenTest::TearDown() {
-    driver.reset();
-    std::filesystem::remove_all(options.dataFolder);
-}
-
 void ScreenTest::launch() {
-    if (options.dataFolder.empty()) {
-        std::string folder = std::filesystem::temp_directory_path() / "fuselo-screens-XXXXXX";
-        options.dataFolder = mkdtemp(folder.data());
-    }
     driver.reset();
     driver = std::make_unique<drive::Driver>(options);
     host = &driver->host();
-    debugOutput() = {wholeRun(), [] {}};
 }
 
 void ScreenTest::restart() {

@@ -11,6 +11,7 @@
 #include "foundation/data/Cookie.h"
 #include "platform/display/Clip.h"
 #include "platform/storage/StoreValue.h"
+#include "support/TemporaryFolder.h"
 
 namespace fuselo {
 
@@ -26,7 +27,6 @@ protected:
     using Names = std::vector<std::string>;
 
     void SetUp() override { restart(); }
-    void TearDown() override;
 
     /// Quits, if the game runs, and starts it again on the same data folder.
     void restart();
@@ -73,7 +73,8 @@ protected:
 
     static S_GameController& game();
 
-    HeadlessOptions options;
+    TemporaryFolder dataFolder;
+    HeadlessOptions options{.dataFolder = dataFolder.path};
     std::unique_ptr<drive::Driver> driver;
     HeadlessHost* host = nullptr;
 };
