@@ -155,7 +155,6 @@ private:
     void firstMapLoadOver();
     void reMapLoadOver();
     void announceLevel();
-    void gameStartHandler();
     void afterStopPause();
 
     // The players.
@@ -163,9 +162,11 @@ private:
     void addPersonPlayer(std::string_view name, int robotId, int clothId, int hatId);
     void robotReInit();
 
-    // Pause, focus and clock.
+    // Start, pause, focus and clock.
     void initEvent();
     void delEvent();
+    void gameStartHandler();
+    void holdPlay();
     void onKeyDownHandler(KeyboardEvent& event);
     void gameDeactivate();
     void gameActive() { gameDeactive_ = false; }

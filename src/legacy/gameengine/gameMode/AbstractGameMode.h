@@ -23,6 +23,10 @@ public:
     virtual void judgeHandler();
 
 protected:
+    /// How long a level goes without random pick-ups.
+    static constexpr int LONG_QUIET_SECONDS = 45;
+    static constexpr int SHORT_QUIET_SECONDS = 10;
+
     using ModeRules::ModeRules;
 
     Pool buildPool() const override;
