@@ -11,12 +11,16 @@
 #include "foundation/data/Difficulty.h"
 #include "foundation/data/GameMode.h"
 #include "foundation/data/GameStage.h"
+#include "legacy/gameengine/Game.h"
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Input.h"
 #include "ui/UIManager.h"
+#include "ui/utils/KeyBindings.h"
+#include "widgets/AbstractUI.h"
+#include "widgets/SoundManger.h"
 
 namespace fuselo::drive {
 
@@ -48,6 +52,25 @@ void check(const MatchChoice& choice) {
     }
 }
 
+void checkLegacy(const MatchChoice& choice) {
+    requireOneOf(
+        choice.mode,
+        {GameMode::ARCADE_MODE, GameMode::KILL_MODE, GameMode::GREEN_ZONE, GameMode::SOCCER_MODE,
+         GameMode::BLOCK_HIT_MODE, GameMode::PAC_MAN_MODE, GameMode::WATER_MODE,
+         GameMode::SPEED_MODE, GameMode::COLLECT_MODE, GameMode::PAINTING_MODE},
+        "mode");
+    requireOneOf(
+        choice.arena,
+        {GameStage::ZOO_STAGE, GameStage::BIRTHDAY_PARTY_STAGE, GameStage::CANDY_FACTORY_STAGE,
+         GameStage::CINEMA_STAGE, GameStage::LUXURY_STORES_STAGE, GameStage::MAGIC_LIBRARY_STAGE},
+        "arena");
+    requireOneOf(choice.difficulty, {Difficulty::EASY, Difficulty::NORMAL, Difficulty::HARD},
+                 "difficulty");
+    if (choice.players < 1 || choice.players > 2) {
+        throw ArgumentError("a match has one or two players");
+    }
+}
+
 void choose(const MatchChoice& choice) {
     GameModel::gameMode = choice.mode;
     GameModel::stages = choice.arena;
@@ -70,6 +93,9 @@ S_GameController* Driver::game() {
 }
 
 void Driver::followGame() {
+    if (legacyGame_ && !legacyGame_->map) {
+        endLegacyMatch();
+    }
     if (owedSize_ && UIManager::instance()) {
         const Point size = *std::exchange(owedSize_, std::nullopt);
         theStage().resize(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -146,6 +172,36 @@ void Driver::match(const MatchChoice& choice) {
     }
 }
 
+void Driver::legacyMatch(const MatchChoice& choice) {
+    checkLegacy(choice);
+    if (legacyGame_) {
+        endLegacyMatch();
+    } else {
+        until("Art_UI_MainScreen");
+    }
+    for (AbstractUI* screen : AbstractUI::openScreens()) {
+        screen->destroy();
+    }
+    SoundManger::getInstance().nullUiMusic();
+    choose(choice);
+    GameModel::P1Robot = 0;
+    GameModel::P2Robot = 1;
+    GameModel::P3Robot = 2;
+    GameModel::P4Robot = 3;
+    KeyBindings::instance().copyToModel();
+
+    legacyGame_ = create<legacy::Game>(UIManager::instance(), choice.mode, choice.arena);
+    if (!host_.runUntil([this] { return legacyGame_->isStarted(); })) {
+        throw Error("the level did not start");
+    }
+}
+
+void Driver::endLegacyMatch() {
+    legacyGame_->dispose();
+    freeAfterTurn(std::move(legacyGame_));
+    SoundManger::getInstance().nullGameMusic();
+}
+
 StateReport Driver::state() {
     StateReport report{showingScreens(), 0, host_.takePlayedSounds()};
     if (UIManager::instance()) {
@@ -153,6 +209,8 @@ StateReport Driver::state() {
     }
     if (game()) {
         report.match = reportOf(*game());
+    } else if (legacyGame_ && legacyGame_->map) {
+        report.match = reportOf(*legacyGame_);
     }
     return report;
 }

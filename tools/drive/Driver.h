@@ -8,6 +8,10 @@
 #include "platform/core/Random.h"
 #include "platform/host/HeadlessHost.h"
 
+namespace fuselo::legacy {
+class Game;
+}
+
 namespace fuselo::drive {
 
 struct MatchChoice {
@@ -44,6 +48,13 @@ public:
     /// Clicks its way from the main menu into that match, and runs until the level does.
     void match(const MatchChoice& choice);
 
+    /// Starts a match of the earlier engine in place of the main menu or of the last such match,
+    /// and runs until its level does. The choice's `enemies` plays no part.
+    void legacyMatch(const MatchChoice& choice);
+
+    /// The earlier engine's match, or null.
+    legacy::Game* legacyGame() const { return legacyGame_.get(); }
+
     /// While on, the hardest computer profile plays the human robots, in every game to come.
     void setAutoplay(bool on);
 
@@ -55,11 +66,13 @@ public:
 
 private:
     void followGame();
+    void endLegacyMatch();
     void monkeyAct();
     void monkeyClick();
     void monkeyKey();
 
     HeadlessHost host_;
+    Ref<legacy::Game> legacyGame_;
     std::optional<Point> owedSize_;
     bool autoplay_ = false;
     Weak<S_GameController> autoplayedGame_;

@@ -87,6 +87,11 @@ void startMatch(const Call& call) {
     call.driver.match({words[0], words[1], words[2], call.integer(3, 1, 2), call.integer(4, 0, 3)});
 }
 
+void startLegacyMatch(const Call& call) {
+    const auto& words = call.arguments;
+    call.driver.legacyMatch({words[0], words[1], words[2], call.integer(3, 1, 2)});
+}
+
 void resize(const Call& call) {
     theStage().resize(call.integer(0, 1, MAX_SIDE_PIXELS), call.integer(1, 1, MAX_SIDE_PIXELS));
 }
@@ -103,6 +108,7 @@ const std::vector<Command> COMMANDS{
     {"resize", 2, resize},
     {"shot", 1, [](const Call& call) { call.driver.shot(call.arguments[0]); }},
     {"match", 5, startMatch},
+    {"legacy", 4, startLegacyMatch},
     {"autoplay", 1, [](const Call& call) { call.driver.setAutoplay(call.isOn()); }},
     {"monkey", 1, [](const Call& call) { call.driver.monkey(call.seconds(0)); }},
     {"state", 0, [](const Call& call) { call.output << call.driver.state().json() << std::endl; }},

@@ -11,6 +11,10 @@ namespace fuselo {
 
 class S_GameController;
 
+namespace legacy {
+class Game;
+}
+
 namespace drive {
 
 struct RobotReport {
@@ -52,6 +56,9 @@ struct StateReport {
 };
 
 MatchReport reportOf(const S_GameController& game);
+
+/// The match must have a level.
+MatchReport reportOf(const legacy::Game& game);
 
 }  // namespace drive
 }  // namespace fuselo

@@ -1,6 +1,7 @@
 #include "legacy/gameengine/gameMode/ModeRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/GameConfig.h"
 #include "foundation/GameModel.h"
