@@ -19,8 +19,8 @@ protected:
         {{'W', 'A', 'D', 'S', Key::SPACE},
          {Key::UP, Key::LEFT, Key::RIGHT, Key::DOWN, Key::ENTER}}};
 
-    /// Longer than an invincibility that begins at the end of a punch.
-    static constexpr int SETTLE_FRAMES = 460;
+    /// Longer than an invincibility and a stun that begins just before its end.
+    static constexpr int SETTLE_FRAMES = 700;
 
     static MatchSetup setupOf(int seed) {
         const std::array modes{"kill", "arcade", "soccer", "greenZone", "blockHit"};
