@@ -212,9 +212,15 @@ TEST_F(Railway, ATrainMarksTheTrackAheadAndLapsItsLoop) {
     EXPECT_THAT(dangerous(), UnorderedElementsAre(Cell{6, 4}, Cell{7, 4}, Cell{8, 4}, Cell{8, 5}));
     EXPECT_EQ(cost({8, 5}), 1000);
 
+    Point picture = train->container()->position();
+    const auto reaches = [&](Cell cell) {
+        const Point before = std::exchange(picture, train->container()->position());
+        EXPECT_LT((picture - before).length(), 5) << "the picture jumps";
+        return train->position() == cornerOf(cell);
+    };
     for (int lap = 0; lap < 3; ++lap) {
         for (const Cell cell : {Cell{8, 6}, Cell{6, 8}, Cell{4, 6}, Cell{6, 4}}) {
-            ASSERT_GT(framesUntil([&] { return train->position() == cornerOf(cell); }, 200), 0);
+            ASSERT_GT(framesUntil([&] { return reaches(cell); }, 200), 0);
         }
     }
 }

@@ -7,6 +7,9 @@
 #include "foundation/GameModel.h"
 #include "platform/input/Input.h"
 #include "platform/sound/Sound.h"
+#include "shell/Root.h"
+#include "shell/localization/BrandingManager.h"
+#include "shell/vexaSystemTool/VexaSetting.h"
 #include "support/MatchFixture.h"
 #include "widgets/UIEvent.h"
 
@@ -119,6 +122,26 @@ TEST(Pause, FollowsALossOfFocusWhileLoadingOrRunningButNotOnceDecided) {
     theInput().setWindowFocus(false);
     match.press('P');
     EXPECT_EQ(match.view().pauseHelp(), nullptr);
+}
+
+TEST(Pause, ForTheAdvertOfALaterLevelEndsByItselfOnlyWithTheFocus) {
+    MatchFixture match({.load = false});
+    BrandingManager::getInstance();
+    VexaSetting::instance().init(*match.screens->uiContainer(), "Fuselo 6", false, Root::VEXA_ID());
+    match.finishLoading();
+    ASSERT_TRUE(BrandingManager::getInstance().isReady());
+
+    for (const bool focused : {true, false}) {
+        match.game().modeController->lose();
+        match.awaitResult();
+        match.game().gameReInit();
+        theInput().setWindowFocus(focused);
+        match.finishLoading();
+        match.frames(2);
+        EXPECT_EQ(match.view().pauseHelp() == nullptr, focused);
+        EXPECT_EQ(match.game().gameEngine->gamePause(), !focused);
+        EXPECT_EQ(playingTracks(), focused ? 1 : 0);
+    }
 }
 
 TEST(Pause, HoldsAFuseAndCostsAtMostOneSecond) {

@@ -19,6 +19,9 @@ namespace {
 
 constexpr Point PICTURE_OFFSET{2, 0};
 
+/// The share of the picture's lag that is left after a frame.
+constexpr double LAG_DECAY = 0.85;
+
 struct Facing {
     Direction direction;
     std::string_view smoke;
@@ -94,7 +97,7 @@ void S_ToyTrain::showLook() {
 void S_ToyTrain::place(Point position) {
     xPos_ = position.x;
     yPos_ = position.y;
-    container_->setPosition(position + PICTURE_OFFSET);
+    container_->setPosition(position + PICTURE_OFFSET + lag_);
 }
 
 void S_ToyTrain::initialise() {
@@ -104,6 +107,7 @@ void S_ToyTrain::initialise() {
 
 void S_ToyTrain::trainEngine() {
     trainHit();
+    lag_ = lag_ * LAG_DECAY;
     place(position() + toPoint(step_));
     if (phase_ == Phase::Turning) {
         checkForRotate();
@@ -158,7 +162,9 @@ void S_ToyTrain::checkForRotate() {
     if (++turnCount_ < TURN_FRAMES) {
         return;
     }
-    place(cornerOf(cell()));
+    const Point corner = cornerOf(cell());
+    lag_ = lag_ + position() - corner;
+    place(corner);
     phase_ = Phase::LeavingCurve;
     step_ = getStep(direction_);
     showLook();

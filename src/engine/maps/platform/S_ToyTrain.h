@@ -60,6 +60,9 @@ private:
     Phase phase_ = Phase::Running;
     std::map<Direction, Look> looks_;
     DangerMarks danger_;
+
+    /// A turn snaps the train by up to a cell; the picture sweeps round the bend instead.
+    Point lag_;
     int turnCount_ = 0;
     int soundCount_ = 0;
 };
