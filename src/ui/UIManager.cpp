@@ -113,6 +113,7 @@ void UIManager::powerUps() {
 }
 
 void UIManager::returnToFirstUi() {
+    closeLoadingScreen();
     disposeGame();
     if (GpuView* view = GpuView::current()) {
         view->dispose();

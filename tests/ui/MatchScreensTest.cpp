@@ -15,6 +15,7 @@
 #include "ui/ScreenTest.h"
 #include "ui/UIManager.h"
 #include "widgets/AbstractUI.h"
+#include "widgets/UIEvent.h"
 
 namespace fuselo {
 namespace {
@@ -140,6 +141,14 @@ TEST_F(MatchScreensTest, ThePauseScreensSwitchesWaitForTheResumeAndReachTheMainM
     EXPECT_THAT(heard(), Contains("uiMusic"));
     EXPECT_EQ(frame("quality"), 2);
     EXPECT_EQ(UIManager::instance()->game(), nullptr);
+}
+
+TEST_F(MatchScreensTest, AMatchThatIsLeftBeforeItRunsLeavesNoLoadingScreenBehind) {
+    goToCharacterSelect();
+    click("startBtn");
+    UIManager::instance()->uiContainer()->dispatchEvent(UIEvent::MAIN_MENU);
+    host->runSeconds(5);
+    EXPECT_THAT(screens(), ElementsAre("Art_UI_MainScreen"));
 }
 
 TEST_F(MatchScreensTest, LeavingAMatchOnTheGpuEndsItsView) {
