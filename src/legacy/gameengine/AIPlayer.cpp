@@ -1,7 +1,11 @@
 #include "legacy/gameengine/AIPlayer.h"
 
+#include "foundation/Trace.h"
 #include "legacy/gameengine/AIRobot.h"
 #include "legacy/gameengine/RobotView.h"
+#include "legacy/gameengine/ai/AIControl.h"
+#include "legacy/gameengine/ai/AIFactory.h"
+#include "platform/core/Error.h"
 
 namespace fuselo::legacy {
 
@@ -20,8 +24,12 @@ AIRobot* AIPlayer::aiRobot() const {
 }
 
 void AIPlayer::startAI() {
-    if (fsmAIController) {
+    try {
+        fsmAIController = AIFactory::createAIController(this, aiID);
         fsmAIController->start();
+    } catch (const Error& error) {
+        // A bad profile costs the robot its wits, not the player the match.
+        Trace(std::string(error.what()));
     }
 }
 

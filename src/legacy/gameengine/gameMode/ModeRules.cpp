@@ -9,6 +9,7 @@
 #include "legacy/gameengine/AbstractPlayer.h"
 #include "legacy/gameengine/AbstractRobot.h"
 #include "legacy/gameengine/Game.h"
+#include "legacy/gameengine/ai/AIFactory.h"
 #include "legacy/items/ItemClass.h"
 #include "widgets/SoundManger.h"
 
@@ -45,7 +46,7 @@ void ModeRules::reInit() {
 ModeRules::Pool ModeRules::classesIn(const XmlElement& list) const {
     Pool classes;
     for (const std::string& name : namesIn(list)) {
-        if (const PickUpClass* itemClass = findItemClass(name)) {
+        if (const PickUpClass* itemClass = AIFactory::getClassByName(name)) {
             classes.push_back(itemClass);
         }
     }
