@@ -7,6 +7,7 @@
 #include "engine/gameEngine/ai/Autoplay.h"
 #include "foundation/data/GameStage.h"
 #include "platform/core/Error.h"
+#include "platform/core/Files.h"
 #include "platform/core/Strings.h"
 
 namespace {
@@ -16,7 +17,7 @@ using tune::Figures;
 
 constexpr const char* USAGE =
     "usage: fuselo-tune [--modes A,B] [--trials A,B] [--arenas A,B] [--levels N] [--seed N]\n"
-    "                   [--log yes] [--pictures FOLDER]\n"
+    "                   [--log yes] [--pictures FOLDER] [--assets FOLDER]\n"
     "trials: idle-easy idle-hard auto-easy auto-hard";
 
 /// The human either does nothing among three robots, or is autoplayed against one.
@@ -74,6 +75,8 @@ void setOption(Options& options, const std::string& name, const std::string& val
         options.log = value == "yes";
     } else if (name == "--pictures") {
         options.pictureFolder = value;
+    } else if (name == "--assets") {
+        setAssetFolder(value);
     } else {
         throw ArgumentError(USAGE);
     }
