@@ -1,16 +1,12 @@
 #include "legacy/maps/platform/Hazards.h"
 
 #include "foundation/RootConstants.h"
-#include "foundation/data/StringConstData.h"
 #include "foundation/devkit/Attach.h"
-#include "legacy/bombs/Bomb.h"
-#include "legacy/commands/robot/TryToKillCommand.h"
+#include "legacy/bombs/Hits.h"
 #include "legacy/gameengine/Game.h"
 #include "legacy/gameengine/GameEngine.h"
 #include "legacy/items/AbstractItem.h"
-#include "legacy/maps/Box.h"
 #include "legacy/maps/Map.h"
-#include "legacy/maps/platform/WaterSlide.h"
 #include "platform/core/Strings.h"
 #include "widgets/SoundManger.h"
 
@@ -45,29 +41,20 @@ struct Flower {
 constexpr std::array<Flower, 4> FLOWERS{
     {{"leftMc", {-1, 1}}, {"upMc", {1, -1}}, {"rightMc", {3, 1}}, {"downMc", {1, 3}}}};
 
-void setOffBombs(Map& map, Cell cell) {
-    for (Bomb* bomb : std::vector(map.getBomb(cell))) {
-        bomb->dispatchEvent(StringConstData::BLAST);
-    }
-}
-
 void hitRobots(Map& map, Cell cell) {
     for (AbstractRobot* robot : map.getRobot(cell)) {
-        TryToKillCommand(robot).execute();
+        strikeRobot(robot, nullptr);
     }
 }
 
 /// One frame of fire or teeth: it takes only the first of the cell's things, but every robot.
 void burn(Map& map, Cell cell) {
-    if (Box* box = map.getBox(cell); box && box->isExist) {
-        box->deleteBox();
-        map.deleBox(cell);
-    } else if (!map.getBomb(cell).empty()) {
-        setOffBombs(map, cell);
-    } else if (AbstractItem* item = map.getProp(cell)) {
-        item->deleProp();
-    } else if (auto* slideSwitch = dynamic_cast<SlideSwitch*>(map.getPlatForm(cell))) {
-        slideSwitch->changeDirection();
+    if (!breakBox(map, cell, nullptr) && !setOffBombs(map, cell)) {
+        if (AbstractItem* item = map.getProp(cell)) {
+            item->deleProp();
+        } else {
+            flipSwitch(map, cell);
+        }
     }
     hitRobots(map, cell);
 }

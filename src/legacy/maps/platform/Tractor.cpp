@@ -3,11 +3,10 @@
 #include <map>
 #include <utility>
 
-#include "foundation/data/StringConstData.h"
 #include "foundation/devkit/Attach.h"
 #include "foundation/robot/RobotModel.h"
 #include "foundation/utils/Tool.h"
-#include "legacy/bombs/Bomb.h"
+#include "legacy/bombs/Hits.h"
 #include "legacy/gameengine/AbstractRobot.h"
 #include "legacy/gameengine/GameEngine.h"
 #include "legacy/gameengine/RobotController.h"
@@ -21,7 +20,6 @@ namespace fuselo::legacy {
 namespace {
 
 constexpr double PIXELS_PER_FRAME = 1;
-constexpr double HALF_CELL = GameConfig::GRID_SIZE / 2.0;
 
 Point scaled(Cell step, double length) {
     return {step.x * length, step.y * length};
@@ -74,9 +72,7 @@ void Tractor::carEngine() {
         }
     }
     if (!map->getBox(current_)) {
-        for (Bomb* bomb : std::vector(map->getBomb(current_))) {
-            bomb->dispatchEvent(StringConstData::BLAST);
-        }
+        setOffBombs(*map, current_);
     }
     const Cell ahead =
         aspect.y == 0 ? Cell{aspect.x > 0 ? 1 : -1, 0} : Cell{0, aspect.y > 0 ? 1 : -1};
