@@ -1,6 +1,7 @@
 #include "legacy/maps/platform/Rail.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/display/Clip.h"
 
 namespace fuselo::legacy {
 
@@ -14,6 +15,9 @@ std::vector<Weak<Rail>>& Rail::railArr() {
 void Rail::init() {
     AbstractPlatForm::init();
     addRailArr(this);
+
+    // The catalogue's first frame also holds a box, and shows that unless told otherwise.
+    mc->childAs<Clip>(0)->gotoAndStop("rail");
 }
 
 void Rail::addMap() {
