@@ -44,6 +44,10 @@ void DropBombs::init() {
     appear();
     mc->setAlpha(0);
     const double dropScale = 1.5 + randomReal() / 2;
+    if (delayTime_ <= 0) {
+        fall(dropScale);
+        return;
+    }
     wait_ = Tween::delayedCall(delayTime_, {this, [this, dropScale] { fall(dropScale); }}).start();
 }
 

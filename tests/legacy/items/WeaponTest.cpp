@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "legacy/bombs/Bomb.h"
+#include "legacy/bombs/DropBombs.h"
 #include "legacy/commands/robot/TryToKillCommand.h"
 #include "legacy/items/TestRange.h"
 #include "legacy/items/weapons/ThrownWeapons.h"
@@ -294,7 +294,7 @@ TEST_F(LegacyWeapon, NothingOutlivesALevelThatEndsInMidShot) {
     fire();
     frames(10);
     TryToKillCommand(rival).execute();
-    map().createSoccer();
+    make<DropBombs>(nullptr, Cell{9, 9}, 1, 1);
     game->overInit();
     frames(2);
     EXPECT_EQ(tweens().activeCount(), 0);
