@@ -228,7 +228,7 @@ void Game::overDisplay() {
     closePauseScreen();
     if (gameMainContainer) {
         gameMainContainer->removeFromParent();
-        Tool::clearMC(gameMainContainer);
+        Tool::clearMC(gameMainContainer, true);
     }
     if (AbstractMapSet* set = std::exchange(worldSet, nullptr)) {
         set->dispose();
