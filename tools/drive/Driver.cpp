@@ -203,7 +203,8 @@ void Driver::endLegacyMatch() {
 }
 
 StateReport Driver::state() {
-    StateReport report{showingScreens(), 0, host_.takePlayedSounds()};
+    const Container* legacyArena = legacyGame_ ? legacyGame_->gameMainContainer.get() : nullptr;
+    StateReport report{showingScreens(legacyArena), 0, host_.takePlayedSounds()};
     if (UIManager::instance()) {
         report.stars = Cookie::instance().starNum();
     }

@@ -79,14 +79,16 @@ Point aimAt(DisplayObject& object) {
     return bounds.center();
 }
 
-std::vector<std::string> showingScreens() {
+std::vector<std::string> showingScreens(const DisplayObject* legacyArena) {
     UIManager* manager = UIManager::instance();
     std::vector<std::string> names;
     walk(theStage(), [&](const DisplayObject& object) {
         if (!object.symbolName().empty()) {
             names.push_back(object.symbolName());
         }
-        return object.symbolName().empty() && !(manager && &object == manager->gameContainer());
+        const bool isArena =
+            &object == legacyArena || (manager && &object == manager->gameContainer());
+        return object.symbolName().empty() && !isArena;
     });
     return names;
 }

@@ -18,7 +18,8 @@ DisplayObject* findShowing(std::string_view name);
 /// A point of the picture at which the pointer reaches the object; its middle if there is none.
 Point aimAt(DisplayObject& object);
 
-/// The symbols that make up the screens, back to front.
-std::vector<std::string> showingScreens();
+/// The symbols that make up the screens, back to front. `legacyArena` is left out, like the arena
+/// of the current engine.
+std::vector<std::string> showingScreens(const DisplayObject* legacyArena = nullptr);
 
 }  // namespace fuselo::drive

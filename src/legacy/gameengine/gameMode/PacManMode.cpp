@@ -1,8 +1,5 @@
 #include "legacy/gameengine/gameMode/PacManMode.h"
 
-#include <algorithm>
-
-#include "foundation/GameConfig.h"
 #include "foundation/GameModel.h"
 #include "foundation/data/GameStage.h"
 #include "legacy/gameengine/AIPlayer.h"
@@ -11,6 +8,7 @@
 #include "legacy/gameengine/PersonRobot.h"
 #include "legacy/items/ItemClass.h"
 #include "legacy/maps/Map.h"
+#include "legacy/maps/Scatter.h"
 #include "legacy/ui/GameInterFace.h"
 #include "platform/core/Chance.h"
 #include "platform/storage/NumberStore.h"
@@ -24,15 +22,6 @@ constexpr int POINTS_PER_COIN = 10;
 /// The score flashes when no more coins than these are left.
 constexpr int LAST_COINS = 15;
 
-int quarterOf(Cell cell) {
-    return (cell.x >= GameConfig::MAP_WIDTH / 2 ? 1 : 0) +
-           (cell.y >= GameConfig::MAP_HEIGHT / 2 ? 2 : 0);
-}
-
-bool touches(Cell a, Cell b) {
-    return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
-}
-
 }  // namespace
 
 void PacManMode::init() {
@@ -42,7 +31,7 @@ void PacManMode::init() {
 
 void PacManMode::mapLoadOver() {
     shieldBeginners();
-    for (const Cell cell : itemPosSetting()) {
+    for (const Cell cell : scatterOverQuarters(game->map->getAllEmptyPosition(), ITEM_COUNT)) {
         if (game->mapPropArr.empty()) {
             break;
         }
@@ -61,24 +50,6 @@ void PacManMode::mapLoadOver() {
     for (const Cell cell : coinCells) {
         makeItem(game, "CoinProp", cell);
     }
-}
-
-std::vector<Cell> PacManMode::itemPosSetting() const {
-    std::vector<std::vector<Cell>> quarters(ITEM_COUNT);
-    for (const Cell cell : game->map->getAllEmptyPosition()) {
-        quarters[quarterOf(cell)].push_back(cell);
-    }
-    std::vector<Cell> chosen;
-    while (!quarters.empty()) {
-        std::vector<Cell> cells = takeAtRandom(quarters);
-        for (const Cell taken : chosen) {
-            std::erase_if(cells, [taken](Cell cell) { return touches(cell, taken); });
-        }
-        if (!cells.empty()) {
-            chosen.push_back(pickAtRandom(cells));
-        }
-    }
-    return chosen;
 }
 
 void PacManMode::timePassed(int seconds) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/data/Cell.h"
 #include "legacy/gameengine/gameMode/AbstractGameMode.h"
 
 namespace fuselo::legacy {
@@ -28,9 +27,6 @@ protected:
     int measure(const AbstractPlayer& player) const override;
 
 private:
-    /// At most one cell in each quarter of the maze, and no two that touch.
-    std::vector<Cell> itemPosSetting() const;
-
     int coinTotal_ = 0;
 };
 
