@@ -82,7 +82,7 @@ TEST_P(EarlierWholeMatch, IsPlayedDecidedAndTakenDownWithoutATrace) {
             }
         }
     }
-    EXPECT_TRUE(movers.contains(player(0)));
+    EXPECT_EQ(movers.size(), game->players.size()) << "every player, human or not, has played";
     host.runSeconds(4);
     EXPECT_THAT(takeSounds(), testing::Contains(testing::AnyOf("levelComplete", "levelFailed")));
 
