@@ -58,5 +58,42 @@ TEST_F(ViewerTest, ShowsAnItemInEveryLocaleAndStartsEachVisitAtTheTop) {
     EXPECT_DOUBLE_EQ(window->child("localeControls")->getBounds(window).right(), 890);
 }
 
+TEST_F(ViewerTest, MarkedTextShowsAndCanBeCopiedIntoTheGlyphTest) {
+    const auto withCtrl = [](int keyCode) {
+        theInput().keyDown(Key::CONTROL);
+        tapKey(keyCode);
+        theInput().keyUp(Key::CONTROL);
+    };
+    clickOn(window->child("Translations"));
+    const Ref<TextField> text = window->field("localeControls.text");
+    const double line = text->textHeight() / text->lineCount();
+    const Point blank = text->localToGlobal({34, 1.5 * line - 5});
+    const auto blankPixel = [&] {
+        return host->screenshot()->pixel(static_cast<int>(blank.x), static_cast<int>(blank.y));
+    };
+    const std::uint32_t unmarked = blankPixel();
+
+    // Backwards, from beyond the end of the second line to its start.
+    theInput().pointerMove(text->localToGlobal({300, 1.5 * line}));
+    theInput().pointerDown();
+    theInput().pointerMove(text->localToGlobal({-20, 1.5 * line}));
+    theInput().pointerUp();
+    theInput().pointerMove(text->localToGlobal({50, 5 * line}));
+    withCtrl('C');
+    EXPECT_EQ(host->clipboardText(), "en-GB [arial bold]: LOADING…");
+    EXPECT_NE(blankPixel(), unmarked);
+
+    clickOn(window->child("Fonts"));
+    clickOn(window->child("fontControls.input"));
+    withCtrl('V');
+    EXPECT_EQ(textOf("fontControls.input"), "en-GB [arial bold]: LOADING…");
+
+    clickOn(window->child("Translations"));
+    clickOn(text);
+    withCtrl('A');
+    withCtrl('C');
+    EXPECT_EQ(host->clipboardText(), text->text());
+}
+
 }  // namespace
 }  // namespace fuselo::viewer

@@ -198,7 +198,7 @@ TEST_F(LanguageTest, EveryLabelOfTheScreensIsKnownAndStaysReadable) {
         for (const Ref<Clip>& label : labels) {
             const auto field = label->childAs<TextField>(0);
             EXPECT_EQ(field->text(), kit().getLocalizedString(field->name())) << field->name();
-            EXPECT_GE(field->shownFontSize(), 8.5)
+            EXPECT_GE(field->drawnFontSize(), 8.5)
                 << language.code << " " << field->name() << " " << field->text();
         }
     }

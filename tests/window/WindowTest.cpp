@@ -12,6 +12,7 @@
 #include "platform/host/WindowHost.h"
 #include "platform/input/InputEvents.h"
 #include "platform/sound/Sound.h"
+#include "platform/display/TextField.h"
 
 // These run on an X server of their own, whose screen is 1600 by 1200: the host's factor is 2.
 namespace fuselo {
@@ -102,6 +103,19 @@ TEST_P(InAWindow, TakesKeysAndClicksAndIsSharpWhenResized) {
     EXPECT_EQ(screen.pixel(40, 60), 0xFF0000U);
     EXPECT_EQ(screen.pixel(41, 60), 0xFFFFFFU);
     EXPECT_EQ(screen.pixel(990, 790), 0xFF0000U);
+}
+
+TEST_P(InAWindow, AnInputFieldTakesComposedCharactersOnceAndTheClipboard) {
+    const auto field = create<TextField>();
+    field->setInput(true);
+    theStage().addChild(field);
+    theStage().setFocus(field);
+    host.setClipboardText("ж");
+    ASSERT_TRUE(runUntil([] { return true; }));
+
+    xdotool("windowfocus --sync key --window 0 a question ctrl+v");
+    EXPECT_TRUE(runUntil([&] { return field->text().size() >= 4; }));
+    EXPECT_EQ(field->text(), "a?ж");
 }
 
 INSTANTIATE_TEST_SUITE_P(, InAWindow, testing::Bool(),

@@ -3,6 +3,7 @@
 #include "platform/core/Strings.h"
 #include "platform/display/Fonts.h"
 #include "platform/input/InputEvents.h"
+#include "platform/controls/SelectableText.h"
 
 namespace fuselo::viewer {
 namespace {
@@ -93,7 +94,7 @@ void FontControls::onFocusOut() {
 void FontControls::onKey(KeyboardEvent& event) {
     if (event.keyCode == Key::ENTER) {
         runTest();
-    } else if (event.charCode >= U' ') {
+    } else if (event.charCode >= U' ' || (event.keyCode == 'V' && event.modifiers.ctrl)) {
         result_->setText("");
     }
 }
@@ -107,7 +108,9 @@ void FontControls::runTest() {
     result_->setTextColor(hasAll ? 0x0FB000 : 0xDE0037);
 }
 
-LocaleControls::LocaleControls() : text_(addText("text", makeText())) {
+LocaleControls::LocaleControls() : text_(addText("text", create<SelectableText>())) {
+    text_->setFormat(makeText()->format());
+    text_->setAutoSize(true);
     text_->setWordWrap(true);
 }
 

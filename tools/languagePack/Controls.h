@@ -48,7 +48,7 @@ private:
     Ref<SubmitButton> submit_ = create<SubmitButton>("Submit");
 };
 
-/// Shows one item of the table in every locale.
+/// Shows one item of the table in every locale, as text that can be marked and copied.
 class LocaleControls : public BaseControls {
 public:
     LocaleControls();

@@ -9,6 +9,7 @@
 #include "platform/display/TextLayout.h"
 #include "platform/input/InputEvents.h"
 #include "platform/paint/DrawList.h"
+#include "platform/host/Host.h"
 
 namespace fuselo {
 
@@ -123,10 +124,6 @@ double TextField::textHeight() const {
     return layout()->textHeight();
 }
 
-double TextField::shownFontSize() const {
-    return layout()->fontSize();
-}
-
 int TextField::scrollLine() const {
     return scrollLine_ ? std::clamp(*scrollLine_, 1, maxScrollLine()) : 1;
 }
@@ -158,6 +155,8 @@ void TextField::edit(KeyboardEvent& event) {
     if (event.keyCode == Key::BACKSPACE) {
         const char* last = g_utf8_find_prev_char(text_.data(), text_.data() + text_.size());
         setText(last ? text_.substr(0, last - text_.data()) : std::string());
+    } else if (event.keyCode == 'V' && event.modifiers.ctrl) {
+        setText(text_ + replaceAll(theHost().clipboardText(), "\n", " "));
     } else if (g_unichar_isprint(event.charCode) != FALSE && !event.modifiers.ctrl) {
         std::array<char, 8> bytes{};
         g_unichar_to_utf8(event.charCode, bytes.data());
@@ -192,6 +191,18 @@ double TextField::textTop() const {
         return -layout()->lineTops().at(scrollLine() - 1);
     }
     return (boxHeight() - textHeight()) * static_cast<int>(verticalAlign_) / 2;
+}
+
+std::size_t TextField::offsetAt(Point point) const {
+    return std::min(layout()->offsetAt({point.x, point.y - textTop()}), text_.size());
+}
+
+std::vector<Rect> TextField::areasOf(std::size_t from, std::size_t to) const {
+    std::vector<Rect> areas = layout()->areasOf(from, to);
+    for (Rect& area : areas) {
+        area.y += textTop();
+    }
+    return areas;
 }
 
 Rect TextField::contentBounds(const Matrix& matrix) const {

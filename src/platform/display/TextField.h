@@ -46,7 +46,6 @@ public:
     double textWidth() const;
     double textHeight() const;
     double drawnFontSize() const;
-    double shownFontSize() const;
 
     /// The line, from 1, at the top of the box. A field that was ever scrolled cuts off its text.
     int scrollLine() const;
@@ -54,12 +53,20 @@ public:
     int maxScrollLine() const;
     int lineCount() const;
 
+    /// An input field takes typed characters, Backspace, and the clipboard's text on Ctrl+V.
+    bool isInput() const { return input_; }
     void setInput(bool on);
 
 protected:
     Rect contentBounds(const Matrix& matrix) const override;
     void drawContent(DrawList& list, const DrawState& state) const override;
     bool isMouseTarget() const override { return true; }
+
+    /// The byte offset of the gap between two letters that is nearest to a point of the box.
+    std::size_t offsetAt(Point point) const;
+
+    /// What the letters between two byte offsets cover of the box, line by line.
+    std::vector<Rect> areasOf(std::size_t from, std::size_t to) const;
 
 private:
     template <class T>

@@ -169,6 +169,36 @@ int TextLayout::missingGlyphCount() const {
     return pango_layout_get_unknown_glyphs_count(layout_.get());
 }
 
+std::size_t TextLayout::offsetAt(Point point) const {
+    int letter = 0;
+    int lettersPast = 0;
+    pango_layout_xy_to_index(layout_.get(), pango_units_from_double(point.x - left_),
+                             pango_units_from_double(point.y), &letter, &lettersPast);
+    const char* text = pango_layout_get_text(layout_.get());
+    return static_cast<std::size_t>(g_utf8_offset_to_pointer(text + letter, lettersPast) - text);
+}
+
+std::vector<Rect> TextLayout::areasOf(std::size_t from, std::size_t to) const {
+    std::vector<Rect> areas;
+    PangoLayoutIter* letter = pango_layout_get_iter(layout_.get());
+    do {
+        const auto offset = static_cast<std::size_t>(pango_layout_iter_get_index(letter));
+        PangoRectangle units;
+        pango_layout_iter_get_char_extents(letter, &units);
+        const Rect area = Matrix::translation(left_, 0).apply(fromPango(units));
+        if (offset < from || offset >= to || area.empty()) {
+            continue;
+        }
+        if (!areas.empty() && area.center().y < areas.back().bottom()) {
+            areas.back() = areas.back().united(area);
+        } else {
+            areas.push_back(area);
+        }
+    } while (pango_layout_iter_next_char(letter) != FALSE);
+    pango_layout_iter_free(letter);
+    return areas;
+}
+
 void TextLayout::paint(const Canvas& canvas) const {
     const Canvas::Saved saved(canvas);
     cairo_translate(canvas, left_, 0);

@@ -44,6 +44,11 @@ public:
     std::vector<double> lineTops() const;
     int missingGlyphCount() const;
 
+    /// From a point to the nearest gap between letters, and from two gaps to a rectangle for each
+    /// line between them. Gaps are byte offsets into the plain text.
+    std::size_t offsetAt(Point point) const;
+    std::vector<Rect> areasOf(std::size_t from, std::size_t to) const;
+
     void paint(const Canvas& canvas) const override;
 
 private:

@@ -55,6 +55,8 @@ public:
     std::string systemName() const override { return "Linux"; }
     std::string dataFolder() const override { return options_.dataFolder; }
     bool openAddress(const std::string& address) override;
+    std::string clipboardText() const override { return clipboard_; }
+    void setClipboardText(const std::string& text) override { clipboard_ = text; }
     SoundDevice* soundDevice() override;
     void prepareBitmap(const Bitmap& bitmap, double magnification) override;
 
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<SilentDevice> sound_;
     std::unique_ptr<Screen> screen_;
     std::vector<std::string> openedAddresses_;
+    std::string clipboard_;
 };
 
 }  // namespace fuselo

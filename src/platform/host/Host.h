@@ -43,6 +43,9 @@ public:
     /// Hands an address to the system's browser, and answers whether that worked.
     virtual bool openAddress(const std::string& address) = 0;
 
+    virtual std::string clipboardText() const = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+
     /// Null when there is no sound card.
     virtual SoundDevice* soundDevice() = 0;
 

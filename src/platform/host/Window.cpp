@@ -119,8 +119,6 @@ Window::Window(const std::string& title, bool trustAnyOpenGl)
                              Stage::START_HEIGHT / 2);
     SDL_ShowWindow(native_->window.get());
 
-    // An input method would swallow the keys that steer the robots.
-    SDL_StopTextInput();
 }
 
 Window::~Window() = default;

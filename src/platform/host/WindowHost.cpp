@@ -22,6 +22,17 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+/// The system composes text only for an input field: elsewhere its input method would swallow the
+/// keys that steer the robots.
+void followKeyboardFocus() {
+    const bool wanted = theInput().wantsText();
+    if (wanted && !SDL_IsTextInputActive()) {
+        SDL_StartTextInput();
+    } else if (!wanted && SDL_IsTextInputActive()) {
+        SDL_StopTextInput();
+    }
+}
+
 }  // namespace
 
 WindowHost::WindowHost(WindowOptions options)
@@ -43,6 +54,7 @@ void WindowHost::run() {
              got != 0; got = SDL_PollEvent(&event)) {
             handle(event);
         }
+        followKeyboardFocus();
         if (runTurn() == Turn::Frame) {
             followWindowSize();
             window_->showHandCursor(theInput().wantsHandCursor());
@@ -52,15 +64,11 @@ void WindowHost::run() {
 }
 
 void WindowHost::followWindowSize() {
-    // A size that the desktop gives before the game listens for it is told as soon as it does.
     Stage& stage = theStage();
-    const bool heard = stage.hasEventListener(Event::RESIZE);
-    const bool owed = heard && std::exchange(resizeUnheard_, false);
     const Point size = window_->stageSize();
     const int width = std::max(1, static_cast<int>(size.x));
     const int height = std::max(1, static_cast<int>(size.y));
-    if (owed || width != stage.stageWidth() || height != stage.stageHeight()) {
-        resizeUnheard_ = !heard;
+    if (width != stage.stageWidth() || height != stage.stageHeight()) {
         stage.resize(width, height);
     }
 }
@@ -76,8 +84,11 @@ void WindowHost::handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             if (const int code = keyCodeOf(event.key.keysym)) {
-                input.keyDown(code, characterOf(event.key.keysym));
+                input.keyDown(code, SDL_IsTextInputActive() ? 0 : characterOf(event.key.keysym));
             }
+            break;
+        case SDL_TEXTINPUT:
+            input.typeText(event.text.text);
             break;
         case SDL_KEYUP:
             input.keyUp(keyCodeOf(event.key.keysym));
@@ -161,6 +172,15 @@ std::string WindowHost::dataFolder() const {
 
 bool WindowHost::openAddress(const std::string& address) {
     return SDL_OpenURL(address.c_str()) == 0;
+}
+
+std::string WindowHost::clipboardText() const {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void WindowHost::setClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
 }
 
 SoundDevice* WindowHost::soundDevice() {

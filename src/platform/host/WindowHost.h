@@ -37,6 +37,8 @@ public:
     std::string systemName() const override;
     std::string dataFolder() const override;
     bool openAddress(const std::string& address) override;
+    std::string clipboardText() const override;
+    void setClipboardText(const std::string& text) override;
     SoundDevice* soundDevice() override;
     void setWindowIcon(const Bitmap& icon) override;
     void prepareBitmap(const Bitmap& bitmap, double magnification) override;
@@ -51,7 +53,6 @@ private:
     std::optional<std::unique_ptr<SoundDevice>> sound_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     bool running_ = false;
-    bool resizeUnheard_ = false;
 };
 
 }  // namespace fuselo

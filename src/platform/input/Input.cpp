@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glib.h>
+
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/display/Stage.h"
@@ -25,6 +27,17 @@ void Input::keyDown(int keyCode, char32_t character) {
 void Input::keyUp(int keyCode) {
     if (heldKeys_.erase(keyCode) > 0) {
         sendKey({KeyboardEvent::KEY_UP, keyCode});
+    }
+}
+
+void Input::typeText(const std::string& text) {
+    if (g_utf8_validate(text.c_str(), -1, nullptr) == FALSE) {
+        return;
+    }
+    for (const char* letter = text.c_str(); *letter != '\0'; letter = g_utf8_next_char(letter)) {
+        KeyboardEvent event(KeyboardEvent::KEY_DOWN, 0);
+        event.charCode = g_utf8_get_char(letter);
+        sendKey(event);
     }
 }
 
@@ -163,6 +176,11 @@ void Input::followDrag() const {
 bool Input::wantsHandCursor() const {
     return std::ranges::any_of(hovered_,
                                [](const auto& object) { return object && object->buttonMode(); });
+}
+
+bool Input::wantsText() const {
+    const auto* field = dynamic_cast<TextField*>(theStage().focus());
+    return field && field->isInput();
 }
 
 Input& theInput() {

@@ -16,6 +16,9 @@ public:
     void keyDown(int keyCode, char32_t character = 0);
     void keyUp(int keyCode);
 
+    /// Sends each character of a UTF-8 text as the press of a key without a code.
+    void typeText(const std::string& text);
+
     void pointerMove(Point point);
     void pointerDown();
     void pointerUp();
@@ -35,6 +38,9 @@ public:
 
     Point pointer() const { return pointer_; }
     bool wantsHandCursor() const;
+
+    /// Whether an input field has the keyboard focus.
+    bool wantsText() const;
 
 private:
     struct Drag {
