@@ -106,6 +106,15 @@ TEST_F(PortalTest, OnlyARealWebAddressReachesTheBrowser) {
     EXPECT_THAT(host->openedAddresses(), ElementsAre("https://example.org/?from=a.invalid"));
 }
 
+TEST_F(PortalTest, TheFirstEditionsHaveAPageForEveryCountry) {
+    const LinkManager& links = LinkManager::instance();
+    EXPECT_EQ(links.regionalPage(2, "de"), "http://de.family.invalid/spiel/fuselo-2");
+    for (const char* country : {"uk", "us", "tr", "nowhere"}) {
+        EXPECT_EQ(links.regionalPage(3, country), "http://us.family.invalid/game/fuselo-3");
+    }
+    EXPECT_EQ(links.regionalPage(4, "de"), "");
+}
+
 TEST_F(PortalTest, SetUpChoosesTheSavedCountryThenTheSystems) {
     for (const auto& [system, country] :
          {std::pair{"de-AT", "de"}, {"ja", "arg"}, {"el", "en_us"}}) {

@@ -18,4 +18,14 @@ void LinkManager::linkFacebook() const {
     openPage(theSettings().child("links").child("social").text());
 }
 
+std::string LinkManager::regionalPage(int edition, std::string_view country) const {
+    const XmlElement& regional = theSettings().child("regionalPages");
+    const XmlElement& page = regional.childWith("edition", "number", std::to_string(edition));
+    if (!page) {
+        return {};
+    }
+    const XmlElement& site = regional.childWith("site", "country", country);
+    return (site ? site.text() : regional.attribute("default")) + page.text();
+}
+
 }  // namespace fuselo
