@@ -14,9 +14,11 @@ struct RootConstants {
     static constexpr int STAGE_HEIGHT = 510;
     static constexpr std::string_view GAME_NAME = "Fuselo 6";
     static constexpr std::string_view VERSION_NUM = "v.1.0.2";
-    static constexpr std::string_view PORTAL_TYPE = "family";
     static constexpr std::string_view LOADING_CLASS_NAME = "merrow.fuselo.ui.UILoading";
     static constexpr std::string_view GAME_CLASS_NAME = "Main";
+
+    /// The portal that this build is for. On "china" every outfit is free.
+    static inline std::string_view PORTAL_TYPE;
 
     // The developer's switches. All are off; a test may turn one on for its run.
     static inline bool _debug_;
@@ -25,7 +27,10 @@ struct RootConstants {
     static inline bool _loadXML_;
 
 private:
-    static void restore() { _debug_ = _cheat_ = _lockContent_ = _loadXML_ = false; }
+    static void restore() {
+        PORTAL_TYPE = "family";
+        _debug_ = _cheat_ = _lockContent_ = _loadXML_ = false;
+    }
     static inline const StartValues startValues_{restore};
 };
 

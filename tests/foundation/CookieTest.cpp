@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/RootConstants.h"
 #include "foundation/data/Cookie.h"
 #include "foundation/data/GameStage.h"
 #include "foundation/utils/SharedObjectUtil.h"
@@ -71,6 +72,16 @@ TEST_F(CookieTest, StarsStayInRange) {
     }
     Cookie::instance().addStars(MOST);
     EXPECT_EQ(Cookie::instance().starNum(), MOST);
+}
+
+TEST_F(CookieTest, TheCheatSwitchTopsTheStarsUpAndNeverTakesAny) {
+    Cookie& cookie = restart();
+    RootConstants::_cheat_ = true;
+    cookie.init();
+    EXPECT_EQ(cookie.starNum(), 1'000'000);
+    cookie.addStars(5);
+    cookie.init();
+    EXPECT_EQ(cookie.starNum(), 1'000'005);
 }
 
 TEST_F(CookieTest, KeepsARecordInMemoryWhenTheStoreIsRefused) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/GameConfig.h"
+#include "foundation/RootConstants.h"
 #include "foundation/data/GameStage.h"
 #include "foundation/utils/SharedObjectUtil.h"
 #include "foundation/utils/Tool.h"
@@ -20,6 +21,7 @@ constexpr std::string_view LOGIN = "login";
 constexpr std::string_view STAR = "star";
 constexpr std::string_view AVATAR = "avatar";
 constexpr std::string_view SCENE = "scene";
+constexpr int CHEAT_STARS = 1'000'000;
 constexpr std::array<std::string_view, 3> OUTFIT_KINDS{"exp", "cloth", "hat"};
 
 std::string robotKey(int robotId) {
@@ -70,6 +72,9 @@ void Cookie::init() {
     if (Ref<Store> store = SharedObjectUtil::getLocal(STORE_KEY)) {
         store_ = std::move(store);
         completeRecord();
+    }
+    if (RootConstants::_cheat_) {
+        setStarNum(std::max(starNum(), CHEAT_STARS));
     }
 }
 

@@ -19,7 +19,8 @@ public:
     static Cookie& instance() { return Singleton<Cookie>::get(); }
 
     /// Opens the store and gives each missing or ill-typed entry its default. Until then, and when
-    /// the store cannot be opened, the record is one of defaults that is kept in memory.
+    /// the store cannot be opened, the record is one of defaults that is kept in memory. The
+    /// cheat switch tops the stars up to a million.
     void init();
 
     bool soundEnable() const;
