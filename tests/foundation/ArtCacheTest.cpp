@@ -56,6 +56,17 @@ TEST(ArtCache, DropsEmptyFramesAndKeepsTheFirstScaleUnlessToldOtherwise) {
     EXPECT_THROW(Art::transMcToTextures(block({0, 0, 1, 1}), 1), TypeError);
 }
 
+TEST(ArtCache, FreesATileAndAnUncachedPictureWithTheirLastUser) {
+    HeadlessHost host;
+    for (auto picture : {Art::getBlockImage(1), Art::transDisplayToImage(block({0, 0, 4, 4}), 2)}) {
+        const Weak<Bitmap> texture = picture->bitmap();
+        Art::clear();
+        EXPECT_TRUE(texture);
+        picture->dispose();
+        EXPECT_FALSE(texture);
+    }
+}
+
 TEST(ArtCache, NeverCutsOffTheLastRowOfPixels) {
     HeadlessHost host;
     const auto picture = Art::transDisplayToImage(block({-3, -4, 10.6, 8}), 1);

@@ -17,6 +17,7 @@ constexpr const char* LABELS = R"(
     <clip class="NewTransText" name="label">
       <text name="translation_52" y="100" width="150" height="60" size="28">drawn</text></clip>
     <clip class="NewTransText" name="unknown"><text name="translation_29">drawn</text></clip>
+    <clip class="NewTransText" name="sliver"><text name="translation_52" width=".1"/></clip>
     <clip class="NewTransText" name="noField"><layer draw="dot"/></clip>
     <layer name="box" symbol="NewCountriesBox" x="300" y="8"/>
     <layer name="lowBox" symbol="NewCountriesBox" x="500" y="480"/>
@@ -101,6 +102,7 @@ TEST_F(LanguageTest, ALabelShrinksIntoItsBoxAndGrowsBack) {
         EXPECT_DOUBLE_EQ(field->y() + field->textHeight() / 2, 130) << code;
     }
     EXPECT_EQ(field->format(), english);
+    EXPECT_EQ(show("page")->field("sliver.translation_52")->format().size, 1);
 }
 
 TEST_F(LanguageTest, AFramedLabelPicksTheNearestFrameOrTheTablesText) {

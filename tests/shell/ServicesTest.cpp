@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "foundation/GameModel.h"
 #include "foundation/data/Cookie.h"
+#include "foundation/utils/SharedObjectUtil.h"
 #include "platform/core/Files.h"
 #include "platform/host/PageBridge.h"
 #include "platform/storage/Storage.h"
@@ -69,6 +70,18 @@ TEST_F(ServicesTest, AnAwardGoesOutOnceARunAndWaitsForTheService) {
         EXPECT_EQ(timesAwarded("ever"), 1);
         EXPECT_EQ(timesAwarded("always"), 2 * run);
     }
+}
+
+TEST_F(ServicesTest, AwardsAndEventsGoOutWhenTheirStoresCannotBeOpened) {
+    SharedObjectUtil::init("no/such/name", "");
+    connect();
+    GoogleEvent::instance().init("fuselo_6", theStage());
+    for (int trigger = 0; trigger < 2; ++trigger) {
+        Award_HighScore::instance().submitAchievement("ever", false, false);
+        GoogleEvent::instance().gaTrackEvent("ever", false, false);
+    }
+    EXPECT_EQ(timesAwarded("ever"), 1);
+    EXPECT_EQ(GoogleEvent::instance().tracker()->entries().size(), 1U);
 }
 
 TEST_F(ServicesTest, LevelsEarnAwardsByModeAndOnlyBetterScoresAreSent) {

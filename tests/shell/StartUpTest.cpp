@@ -3,6 +3,7 @@
 #include "shell/Template/AbstractLoadingClass.h"
 #include "shell/Template/AbstractMainClass.h"
 #include "shell/Template/ClassRegistry.h"
+#include "shell/Template/TextLoader.h"
 #include "shell/utils/RuntimeVersionCheck.h"
 #include "support/Gestures.h"
 
@@ -84,6 +85,11 @@ TEST_F(StartUpTest, GoesThroughItsFramesAsTheContentArrives) {
 
     host->runSeconds(2);
     EXPECT_THAT(layer->childAs<TextField>(1)->text(), testing::StartsWith("40 fps"));
+}
+
+TEST_F(StartUpTest, ContentOfNoKnownSizeShowsAsNoneLoaded) {
+    TextLoader(theStage(), 700, 510).update();
+    EXPECT_EQ(theStage().childAs<TextField>(0)->text(), "Loading... 0%");
 }
 
 TEST_F(StartUpTest, CompletesWhateverTheServicesDo) {

@@ -1,8 +1,13 @@
 #include <set>
 
+#include "foundation/RootConstants.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/input/InputEvents.h"
 #include "platform/services/VexaGamesServices.h"
 #include "platform/storage/Storage.h"
+#include "platform/tween/Tween.h"
+#include "support/TestArt.h"
 #include "ui/ScreenTest.h"
 #include "ui/unlockCloth/ClothesPanel.h"
 #include "ui/unlockCloth/Puppet.h"
@@ -126,6 +131,48 @@ TEST_F(DressingTest, PlayerTwoKeepsAndShowsOnlyWhatItsRobotOwnsAndBuysNothingUna
     panel.clickHatButton(2);
     panel.clickExpressionButton(3);
     EXPECT_EQ(saved().starNum(), 50000);
+}
+
+TEST_F(DressingTest, OnTheChinaPortalEverythingCanBeWornAndNothingIsBought) {
+    RootConstants::PORTAL_TYPE = "china";
+    saved().setStarNum(50000);
+    goToCharacterSelect();
+    EXPECT_FALSE(find("hat2.star"));
+    clickAll({"icon1", "hat2", "exp3"});
+    EXPECT_THAT(puppet(), ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(saved().starNum(), 50000);
+    EXPECT_EQ(saved().getUnlockNum(), 0);
+}
+
+TEST_F(DressingTest, AHintTakesItsItemsFigureOnceAndKeepsItsTextWithoutOne) {
+    addTestArt(R"(<symbol name="Art_clothPanel_5">
+        <for var="row" in="icon hat exp"><for var="k" from="1" to="3">
+          <clip name="{row}{k}" frames="6">
+            <clip name="star"><clip name="star"/><text name="starTf"/></clip>
+            <clip name="infoPanel"><clip class="NewTransText" name="infoText">
+              <if value="{k}" is="2"><text>[X] [X]</text></if>
+              <if value="{k}" not="2"><text>[X] [x] [x]</text></if>
+            </clip></clip>
+          </clip>
+        </for></for></symbol>)");
+    const ClothesPanel panel(&theStage(), 4, Puppet::make(), SoundManger::getInstance());
+    for (const auto& [icon, hint] : {std::pair{"icon1", "[X] 12000 [x]"},
+                                     {"hat2", "7200 [X]"},
+                                     {"hat3", "[X] [x] [x]"},
+                                     {"exp2", "[X] [X]"}}) {
+        const Ref<Clip> label = panel.mc()->clip(icon)->clip("infoPanel.infoText");
+        EXPECT_EQ(label->childAs<TextField>(0)->text(), hint) << icon;
+    }
+}
+
+TEST_F(DressingTest, LeavingInTheMiddleOfEveryAnimationLeavesNoTweenBehind) {
+    saved().setStarNum(5500);
+    goToCharacterSelect({"playersTwo"});
+    clickAll({"hat1", "hat2", "changeBtn"});
+    ASSERT_GT(tweens().activeCount(), 0);
+    click("backBtn");
+    EXPECT_EQ(tweens().activeCount(), 0);
+    EXPECT_THAT(screens(), ElementsAre("Art_UI_Settings"));
 }
 
 TEST_F(DressingTest, MilestonesOfOwnedItemsAreReported) {

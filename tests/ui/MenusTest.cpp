@@ -2,7 +2,9 @@
 
 #include "foundation/data/GameMode.h"
 #include "platform/display/Stage.h"
+#include "platform/host/LoaderInfo.h"
 #include "platform/input/Input.h"
+#include "platform/services/Settings.h"
 #include "platform/sound/Sound.h"
 #include "platform/tween/Tween.h"
 #include "ui/ScreenTest.h"
@@ -53,6 +55,28 @@ TEST_F(MenusTest, StartUpLeadsThroughTheLoadingScreenAndAShortSplashToTheMenuAnd
 
     hover("startGame");
     EXPECT_THAT(heard(), ElementsAre("uiMusic", "menuTouch"));
+}
+
+TEST_F(MenusTest, TheLoadingScreensLinksSoundWhateverTheSwitchAndOpenTheirEditionOnThePress) {
+    click("sound");
+    launch();
+    for (int slowFrames = 0; slowFrames < 100; ++slowFrames) {
+        theLoaderInfo().add(3, 1'000'000, [] {});
+    }
+    driver->until("Art_Loading");
+    for (XmlElement& edition : const_cast<XmlElement&>(theSettings().child("links")).children) {
+        edition.rawText = "https://example.org/" + edition.attribute("number");
+    }
+
+    for (const std::string edition : {"2", "3", "4", "5"}) {
+        hover("v" + edition);
+        EXPECT_THAT(heard(), ElementsAre("menuPress"));
+        theInput().pointerDown();
+        ASSERT_THAT(host->openedAddresses(), Not(IsEmpty()));
+        EXPECT_THAT(host->openedAddresses().back(), HasSubstr("/" + edition + "?utm_medium="));
+        theInput().pointerUp();
+    }
+    EXPECT_EQ(host->openedAddresses().size(), 4U);
 }
 
 TEST_F(MenusTest, EveryWayLeadsToOneScreenAndActsOnThePressOrOnTheClick) {

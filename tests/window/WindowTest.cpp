@@ -8,11 +8,11 @@
 #include "platform/core/Time.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/gpu/GpuView.h"
 #include "platform/host/WindowHost.h"
 #include "platform/input/InputEvents.h"
 #include "platform/sound/Sound.h"
-#include "platform/display/TextField.h"
 
 // These run on an X server of their own, whose screen is 1600 by 1200: the host's factor is 2.
 namespace fuselo {

@@ -1,9 +1,9 @@
 #include "languagePack/Controls.h"
 
+#include "platform/controls/SelectableText.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Fonts.h"
 #include "platform/input/InputEvents.h"
-#include "platform/controls/SelectableText.h"
 
 namespace fuselo::viewer {
 namespace {

@@ -43,14 +43,6 @@ std::string Fonts::familiesFor(std::string_view name) {
     return name.empty() ? std::string(GAME_FACE) : concat(name, ",", PLAIN_FACE);
 }
 
-std::vector<std::string> Fonts::aliases() {
-    std::vector<std::string> names;
-    for (const auto& alias : ALIASES) {
-        names.emplace_back(alias.first);
-    }
-    return names;
-}
-
 std::vector<std::string> Fonts::installed() {
     PangoFontFamily** families = nullptr;
     int count = 0;

@@ -11,8 +11,6 @@ struct Fonts {
     /// The families to try for a font name, separated by commas.
     static std::string familiesFor(std::string_view name);
 
-    static std::vector<std::string> aliases();
-
     /// The installed families, sorted.
     static std::vector<std::string> installed();
 

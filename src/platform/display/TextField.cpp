@@ -7,9 +7,9 @@
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextLayout.h"
+#include "platform/host/Host.h"
 #include "platform/input/InputEvents.h"
 #include "platform/paint/DrawList.h"
-#include "platform/host/Host.h"
 
 namespace fuselo {
 

@@ -118,7 +118,6 @@ Window::Window(const std::string& title, bool trustAnyOpenGl)
     SDL_SetWindowMinimumSize(native_->window.get(), Stage::START_WIDTH / 2,
                              Stage::START_HEIGHT / 2);
     SDL_ShowWindow(native_->window.get());
-
 }
 
 Window::~Window() = default;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/Error.h"
+#include "platform/core/Strings.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -146,6 +147,15 @@ TEST_F(DisplayList, TextShrinksToFitScrollsAndReadsMarkup) {
     field->setScrollLine(99);
     EXPECT_EQ(field->scrollLine(), 3);
     EXPECT_TRUE(Fonts::hasGlyphs("arial bold", "ğłЖ¡…←↑→↓"));
+}
+
+TEST(Fonts, EveryFamilyBehindAnAliasIsInstalled) {
+    const std::vector<std::string> installed = Fonts::installed();
+    for (const char* alias : {"arial bold", "Consolas"}) {
+        for (const std::string& family : split(Fonts::familiesFor(alias), ',')) {
+            EXPECT_EQ(std::ranges::count(installed, family), 1) << family;
+        }
+    }
 }
 
 }  // namespace
