@@ -31,6 +31,17 @@ double inkOf(const Bitmap& bitmap) {
     return ink;
 }
 
+TEST(ArtCache, KeepsAClipWithoutASymbolOnlyUnderASuffixOfItsOwn) {
+    HeadlessHost host;
+    addTestArt(R"(<symbol name="outer"><clip frames="2"><layer draw="dot"/></clip></symbol>)");
+    const auto textureOfInner = [](std::string_view suffix) {
+        const auto outer = Attach::getReel("outer");
+        return Art::transMcToCustomClip(outer->getChildAt(0), 1, suffix)->texture();
+    };
+    EXPECT_EQ(textureOfInner("inner"), textureOfInner("inner"));
+    EXPECT_NE(textureOfInner(Art::USUAL_SUFFIX), textureOfInner(Art::USUAL_SUFFIX));
+}
+
 TEST(ArtCache, DropsEmptyFramesAndKeepsTheFirstScaleUnlessToldOtherwise) {
     HeadlessHost host;
     addTestArt(R"(<symbol name="gaps" frames="5">

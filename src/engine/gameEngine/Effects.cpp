@@ -14,8 +14,12 @@ void playSound(std::string_view id) {
     SoundManger::getInstance().createSound(id);
 }
 
+Ref<ReelProxy> makeClip(std::string_view symbol, int scale) {
+    return S_GameArtAssetManager::transMcToCustomClip(Attach::getReel(symbol), scale);
+}
+
 Ref<ReelProxy> startClip(std::string_view symbol, int scale) {
-    auto clip = S_GameArtAssetManager::transMcToCustomClip(Attach::getReel(symbol), scale);
+    auto clip = makeClip(symbol, scale);
     matchJuggler().add(clip);
     return clip;
 }

@@ -12,6 +12,14 @@ class S_GameController;
 
 void playSound(std::string_view id);
 
+/// A frame animation of a library symbol, which stands still until it is put on the juggler.
+Ref<ReelProxy> makeClip(std::string_view symbol, int scale = GameConfig::ASSET_SCALE);
+
+/// Rasterises a symbol's frames now, so that they do not stall the frame that first shows them.
+inline void preloadClip(std::string_view symbol) {
+    makeClip(symbol);
+}
+
 /// A frame animation of a library symbol, or of its first child, running on the match juggler.
 Ref<ReelProxy> startClip(std::string_view symbol, int scale = GameConfig::ASSET_SCALE);
 Ref<ReelProxy> startInnerClip(std::string_view symbol);

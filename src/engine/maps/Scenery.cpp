@@ -1,9 +1,6 @@
 #include "engine/maps/Scenery.h"
 
 #include "engine/gameEngine/S_FuseloArmatureFactory.h"
-#include "foundation/GameConfig.h"
-#include "foundation/devkit/Attach.h"
-#include "foundation/tool/S_GameArtAssetManager.h"
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
 #include "platform/skeleton/WorldClock.h"
@@ -28,11 +25,6 @@ void removeScenery(const Ref<Armature>& armature) {
         armature->display()->removeFromParent();
         armature->dispose();
     }
-}
-
-Ref<ReelProxy> makeClip(std::string_view symbol) {
-    return S_GameArtAssetManager::transMcToCustomClip(Attach::getReel(symbol),
-                                                      GameConfig::ASSET_SCALE);
 }
 
 }  // namespace fuselo

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "foundation/tool/ReelProxy.h"
 #include "platform/skeleton/Armature.h"
 
 namespace fuselo {
@@ -13,8 +12,5 @@ Ref<Armature> makeScenery(std::string_view name, std::string_view animation = {}
 
 /// Takes it off the clock and the screen, and disposes it. Null is ignored.
 void removeScenery(const Ref<Armature>& armature);
-
-/// A new frame animation of a library symbol, which stands still until it is put on the juggler.
-Ref<ReelProxy> makeClip(std::string_view symbol);
 
 }  // namespace fuselo

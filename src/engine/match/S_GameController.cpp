@@ -115,14 +115,22 @@ void S_GameController::mapInit() {
 void S_GameController::queueFirstLevelArt() {
     using Factory = S_FuseloArmatureFactory;
     Factory* factory = &Factory::Instance();
-    mapManager->pushInLoadQueue({factory, &Factory::loadWeapons});
+    const auto loadWeapons = [this, factory] {
+        factory->loadWeapons();
+        preloadWeapons(*this);
+    };
+    const auto loadSparkles = [this, factory] {
+        factory->loadStarEffect();
+        preloadAura(*this);
+    };
+    mapManager->pushInLoadQueue({this, loadWeapons});
     mapManager->pushInLoadQueue({factory, &Factory::loadRobots});
     mapManager->pushInLoadQueue({factory, &Factory::loadScene});
     if (gameMode == GameMode::GREEN_ZONE) {
         mapManager->pushInLoadQueue({factory, &Factory::loadFlag});
     }
-    mapManager->pushInLoadQueue({factory, &Factory::loadStarEffect});
-    mapManager->pushInLoadQueue({this, [this] { preloadEffects(*this); }});
+    mapManager->pushInLoadQueue({this, loadSparkles});
+    mapManager->pushInLoadQueue({this, [this] { preloadBlasts(*this); }});
 }
 
 void S_GameController::setMapProgress(double fraction) {

@@ -74,8 +74,9 @@ Ref<ReelTexture> partOf(const std::string& symbol, int frame) {
 Ref<ReelTexture> broughtClip(AnyDisplay clip, int scale, std::string_view suffix, bool useCache) {
     const std::string symbol = clip.object ? clip.object->symbolName() : std::string();
     Ref<ReelTexture>& entry = cache().reels[concat(symbol, suffix)];
-    // Clips without a symbol cannot be told apart.
-    if (!entry || !useCache || symbol.empty()) {
+    const bool isNamed =
+        !symbol.empty() || (!suffix.empty() && suffix != S_GameArtAssetManager::USUAL_SUFFIX);
+    if (!entry || !useCache || !isNamed) {
         entry = create<ReelTexture>(rasteriseFrames(clip, scale));
     }
     return entry;

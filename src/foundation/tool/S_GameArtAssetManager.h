@@ -43,9 +43,12 @@ struct S_GameArtAssetManager {
     static Ref<ImageProxy> transDisplayToImage(AnyDisplay object, int scale);
     static Ref<ImageProxy> transDisplayToCustomImage(AnyDisplay object, int scale);
 
-    /// All frames of a clip, kept under the symbol's name and the suffix.
+    static constexpr std::string_view USUAL_SUFFIX = "_down";
+
+    /// All frames of a clip, kept under the symbol's name and the suffix. A clip without a symbol
+    /// is kept only under a suffix of its own.
     static Ref<ReelProxy> transMcToCustomClip(AnyDisplay clip, int scale,
-                                              std::string_view suffix = "_down",
+                                              std::string_view suffix = USUAL_SUFFIX,
                                               bool useCache = true);
     static Ref<ReelTexture> transMcToTextures(AnyDisplay clip, int scale);
 

@@ -1,6 +1,7 @@
 #include "engine/maps/center/S_BathroomCenter.h"
 
 #include "engine/maps/platform/S_BubblePlatform.h"
+#include "engine/maps/platform/S_BubbleView.h"
 #include "engine/match/S_GameController.h"
 
 namespace fuselo {
@@ -33,6 +34,7 @@ std::span<const S_BathroomCenter::Lane> S_BathroomCenter::lanesOf(std::string_vi
 
 void S_BathroomCenter::addDisplay() {
     showArmature("center_bathroom", {0, -45}, "play");
+    S_BubbleView::preloadArt();
     repeatEvery(BUBBLE_CREATE, {this, &S_BathroomCenter::blowBubble});
 }
 

@@ -26,6 +26,11 @@ constexpr double SPIN_RADIANS_PER_FRAME = 0.06;
 /// The shadow grows by so much for each pixel that the bubble sinks.
 constexpr double SHADOW_GROWTH = 0.01;
 
+Ref<ReelTexture> bubbleArt() {
+    return S_GameArtAssetManager::transMcToTextures(Attach::getReel("Art_bubble"),
+                                                    GameConfig::ASSET_SCALE);
+}
+
 void pivotOnMiddle(DisplayObject& picture) {
     const Rect bounds = picture.localBounds();
     picture.setPivotX(bounds.width / 2);
@@ -40,6 +45,10 @@ S_BubbleView::S_BubbleView(S_GameController* game)
     itemH = 4;
     pivotOnMiddle(*shadow_);
     shadow_->setPosition(25, 15);
+}
+
+void S_BubbleView::preloadArt() {
+    bubbleArt();
 }
 
 void S_BubbleView::setXPos(double x) {
@@ -61,8 +70,7 @@ int S_BubbleView::yN() const {
 }
 
 void S_BubbleView::show(const Section& section) {
-    const auto art = S_GameArtAssetManager::transMcToTextures(Attach::getReel("Art_bubble"),
-                                                              GameConfig::ASSET_SCALE);
+    const auto art = bubbleArt();
     ReelTexture frames{.scale = art->scale};
     for (int index = section.first - 1; index < section.last; ++index) {
         frames.displays.push_back(art->displays.at(index));

@@ -13,6 +13,9 @@ class S_BubbleView : public S_AbstractMoveObject {
 public:
     explicit S_BubbleView(S_GameController* game);
 
+    /// Rasterises the bubble's frames ahead of time, so that the first bubble stalls no frame.
+    static void preloadArt();
+
     double xPos() const override { return xPos_; }
     double yPos() const override { return yPos_; }
     void setXPos(double x) override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/bombs/S_Bomb.h"
+#include "engine/bombs/CellDamage.h"
 #include "engine/commands/S_TryToKillCommand.h"
 #include "engine/gameEngine/Effects.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
@@ -115,9 +115,7 @@ void S_CrabController::checkHit() {
             strikeRobot(robot);
         }
     }
-    for (S_Bomb* bomb : S_Bomb::allOn(*map_, cell)) {
-        bomb->forceBlast();
-    }
+    setOffBombs(*map_, cell);
 }
 
 void S_CrabController::updateDangerousPositions(Cell cell) {

@@ -3,7 +3,6 @@
 #include "engine/gameEngine/Effects.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/maps/S_Map.h"
-#include "engine/maps/Scenery.h"
 #include "engine/maps/platform/BoardFlight.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/match/S_GameController.h"

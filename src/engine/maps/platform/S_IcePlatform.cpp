@@ -7,7 +7,6 @@
 #include "engine/gameEngine/Effects.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/maps/S_Map.h"
-#include "engine/maps/Scenery.h"
 #include "engine/match/S_GameController.h"
 #include "foundation/tool/ReelProxy.h"
 #include "foundation/tool/SpriteProxy.h"
@@ -32,6 +31,7 @@ void S_IcePlatform::setDisplay() {
     view_->stopAtFrame(0);
     view_->setPosition(cornerOf(gridCell()) + Point{0, 17});
     game->view->bgContainer()->addChild(view_);
+    preloadClip("dropwater");
 }
 
 bool S_IcePlatform::isBroken() const {

@@ -6,7 +6,6 @@
 #include "engine/gameEngine/Effects.h"
 #include "engine/maps/S_Box.h"
 #include "engine/maps/S_Map.h"
-#include "engine/maps/Scenery.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/match/S_GameController.h"
 #include "foundation/tool/ReelProxy.h"

@@ -1,11 +1,10 @@
 #include "engine/maps/platform/S_ToyTrain.h"
 
-#include "engine/bombs/S_Bomb.h"
+#include "engine/bombs/CellDamage.h"
 #include "engine/commands/S_RobotStunCommand.h"
 #include "engine/gameEngine/Effects.h"
 #include "engine/gameEngine/S_FuseloArmatureFactory.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
-#include "engine/maps/Scenery.h"
 #include "engine/maps/platform/S_RailWayPlatform.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/match/S_GameController.h"
@@ -75,6 +74,7 @@ void S_ToyTrain::setDisplay() {
     game->view->floorContainer()->addChild(container_);
     showLook();
     place(cornerOf(gridCell()));
+    preloadClip("stun_animation");
 }
 
 void S_ToyTrain::hideLook() {
@@ -127,9 +127,7 @@ void S_ToyTrain::trainHit() {
             game->make<S_RobotStunCommand>(robot);
         }
     }
-    for (S_Bomb* bomb : S_Bomb::allOn(*map, gridCell())) {
-        bomb->forceBlast();
-    }
+    setOffBombs(*map, gridCell());
 }
 
 void S_ToyTrain::checkGrid() {
