@@ -42,13 +42,29 @@ void S_FlamerFire::shootFire() {
     if (robot_->isDead()) {
         return;
     }
-    const Cell head = cell();
-    if (const S_Box* box = map->getBox(head); box && !box->isExist) {
-        cutAt(head);
+    const Cell own = robot_->view->cell();
+    const Cell way = cell() - own;
+    const int head = std::abs(way.x + way.y);
+
+    // In a stalled frame the clip may grow by several cells.
+    for (int distance = std::min(lastHead_ + 1, head); distance <= head; ++distance) {
+        lastHead_ = distance;
+        if (!burn(own + step_ * distance)) {
+            break;
+        }
     }
-    hitItem(head);
-    hitRobotUnderPoint(head, false);
-    hitRobotUnderPoint(robot_->view->cell(), false);
+    hitRobotUnderPoint(own, false);
+}
+
+bool S_FlamerFire::burn(Cell cell) {
+    const S_Box* box = map->getBox(cell);
+    const bool isWall = box && !box->isExist;
+    if (isWall) {
+        cutAt(cell);
+    }
+    hitItem(cell);
+    hitRobotUnderPoint(cell, false);
+    return !isWall;
 }
 
 void S_FlamerFire::cutAt(Cell box) {

@@ -16,10 +16,13 @@ public:
     int xN() const override;
     int yN() const override;
 
-    /// One frame's burning, at the head and on the thrower's own cell.
+    /// One frame's burning: on the thrower's own cell, at the head, and on the cells that the head
+    /// has passed since the last call.
     void shootFire();
 
 private:
+    /// Answers whether the flame goes on behind the cell.
+    bool burn(Cell cell);
     void cutAt(Cell box);
 
     S_AbstractRobot* robot_;
@@ -28,6 +31,9 @@ private:
 
     /// The nozzle, in the match view's coordinates.
     Point origin_;
+
+    /// How many cells from the thrower the head burned last.
+    int lastHead_ = 0;
 };
 
 }  // namespace fuselo

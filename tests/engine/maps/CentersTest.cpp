@@ -51,6 +51,15 @@ TEST(Garden, ThrowsTwoPropsEveryTenSecondsUnlessTheArenaIsFull) {
     EXPECT_EQ(match.takeSoundCount("sound_flower"), 2);
 }
 
+TEST(Garden, ThrowsNothingFromAnEmptyBag) {
+    MatchFixture match({.mode = "kill", .bare = true});
+    match.make<S_GardenCenter>(Cell{7, 8});
+    match.game().mapPropArr.clear();
+    match.host.runSeconds(13);
+    EXPECT_EQ(match.takeSoundCount("sound_flower"), 1);
+    EXPECT_EQ(match.game().currentItemsNum, 0);
+}
+
 TEST(Garden, SpreadsItsPropsOverTheQuarters) {
     HeadlessHost host;
     EXPECT_TRUE(S_GardenCenter::chooseTargets(block({2, 2}, 3, 3)).empty());

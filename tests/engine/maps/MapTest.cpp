@@ -10,6 +10,7 @@
 #include "engine/maps/S_TreasureBox.h"
 #include "engine/maps/center/StillCenters.h"
 #include "engine/maps/platform/S_AbstractPlatform.h"
+#include "engine/maps/platform/S_Rebound.h"
 #include "foundation/tool/S_GameArtAssetManager.h"
 #include "support/MatchFixture.h"
 
@@ -160,6 +161,14 @@ TEST_F(Arena, ACentrePieceReplacesTheBoxesUnderIt) {
     ASSERT_EQ(blocked.size(), 9U);
     EXPECT_EQ(blocked.front(), (Cell{4, 3}));
     EXPECT_EQ(blocked.back(), (Cell{6, 5}));
+    EXPECT_FALSE(map.getBox({5, 3})->isExist);
+}
+
+TEST_F(Arena, AReboundReplacesTheBoxUnderIt) {
+    const int before = floorCount();
+    addBox({5, 3});
+    match.make<S_RectRebound>(Cell{5, 3});
+    EXPECT_EQ(floorCount(), before + 1);
     EXPECT_FALSE(map.getBox({5, 3})->isExist);
 }
 

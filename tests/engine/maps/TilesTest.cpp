@@ -2,6 +2,7 @@
 
 #include "engine/bombs/S_DropBombs.h"
 #include "engine/commands/S_HVDirection.h"
+#include "engine/commands/S_ImmortalCommand.h"
 #include "engine/gameEngine/GridGeometry.h"
 #include "engine/items/ItemClass.h"
 #include "engine/maps/S_Box.h"
@@ -96,6 +97,15 @@ TEST_F(Tiles, ABoardThrowsARiderWithItsRideAndWaitsOutAPause) {
     EXPECT_EQ(match.robot(0).view->position(), cornerOf({3, 5}));
     EXPECT_TRUE(match.robot(0).model->isRiding());
     EXPECT_EQ(match.view().numChildren(), 2) << "the shadow or the figure was left on top";
+}
+
+TEST_F(Tiles, ARobotWhoseImmunityEndsInTheAirIsOnItsCellAfterTheLanding) {
+    match.make<S_DivingBoard>(Cell{5, 5}, Direction::RIGHT);
+    match.game().make<S_ImmortalCommand>(&match.robot(0));
+    match.frames(60);
+    match.place(0, {5, 5});
+    match.frames(45);
+    EXPECT_THAT(map.getRobot({7, 5}), testing::ElementsAre(&match.robot(0)));
 }
 
 TEST_F(Tiles, ABoardLeavesTheDeadAndTheGoneAlone) {
@@ -336,6 +346,14 @@ TEST(Flag, IsCapturedByHoldingItWhileProgressRunsDownAway) {
     EXPECT_NE(match.game().flags[0]->gridCell(), cell);
     EXPECT_TRUE(match.map().isEmpty(cell));
     EXPECT_EQ(match.view().numChildren(), withoutBars);
+}
+
+TEST(Flag, AppearsAboveTheNightAndThenStandsInIt) {
+    MatchFixture match({.mode = "greenZone", .night = true, .bare = true});
+    const auto picture = match.game().flags.at(0)->mainContainer;
+    EXPECT_EQ(picture->parent(), &match.view());
+    match.host.runSeconds(2);
+    EXPECT_EQ(picture->parent(), match.view().floorContainer());
 }
 
 TEST(Flag, GoesToTheLowerRobotNumberOnATie) {

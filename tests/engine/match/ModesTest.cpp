@@ -9,9 +9,13 @@
 #include "engine/maps/platform/S_Flag.h"
 #include "engine/match/S_GameInterface.h"
 #include "engine/match/gameMode/PropBag.h"
-#include "engine/match/gameMode/S_IGameMode.h"
+#include "engine/match/gameMode/S_AbstractGameMode.h"
 #include "engine/match/gameMode/S_ReliveThread.h"
 #include "platform/formats/Xml.h"
+#include "platform/services/VexaGamesServices.h"
+#include "platform/storage/Storage.h"
+#include "shell/Root.h"
+#include "shell/vexaSystemTool/VexaSetting.h"
 #include "support/MatchFixture.h"
 
 namespace fuselo {
@@ -29,6 +33,15 @@ int countBombs(const MatchFixture& match) {
         match.map()
             .findCells([&](Cell cell) { return !match.map().getBomb(cell).empty(); })
             .size());
+}
+
+void connectServices(const MatchFixture& match) {
+    VexaSetting::instance().init(*match.screens->uiContainer(), "Fuselo 6", false, Root::VEXA_ID());
+}
+
+bool isAwarded(std::string_view name) {
+    const auto& awards = VexaGamesServices::getInstance().store().data.get("awards");
+    return awards.get(name).integer().value_or(0) > 0;
 }
 
 void reserveAllBut(const MatchFixture& match, const std::set<Cell>& free) {
@@ -121,6 +134,14 @@ TEST(Modes, GiveShieldsAtEasyAndTimedPropsFromTheSixtiethSecond) {
         game.modeController->timePassed(75);
         EXPECT_EQ(game.currentItemsNum, timed > 0 ? 12 : 11) << mode;
     }
+}
+
+TEST(Modes, ADrawCountsAsAWinUnderItsOwnOverlay) {
+    MatchFixture match;
+    dynamic_cast<S_AbstractGameMode&>(*match.game().modeController).draw();
+    EXPECT_TRUE(match.game().isGameOver);
+    EXPECT_EQ(match.awaitResult(), GameResult::LEVEL_WIN);
+    EXPECT_THAT(match.screens->overlays, ElementsAre("drawAnimation"));
 }
 
 TEST(Arcade, IsWonWithTheLastOpponentAndLostWithTheLastHuman) {
@@ -237,14 +258,16 @@ TEST(BlockHit, ADeathCostsOnlyTheCoinsThatAreReallyThrown) {
     }
 }
 
-TEST(BlockHit, TheTenthCoinDecides) {
+TEST(BlockHit, TheTenthCoinDecidesAndEarnsAHumanTheAward) {
     for (const int slot : {0, 1}) {
         MatchFixture match({.mode = "blockHit"});
+        connectServices(match);
         match.player(slot).setModePoint(8);
         for (const bool decided : {false, true}) {
             makeItem(&match.game(), "S_TreasureProp", match.robot(slot).view->cell());
             match.frames(3);
             EXPECT_EQ(match.game().isGameOver, decided);
+            EXPECT_EQ(isAwarded("Coin collector"), decided && slot == 0);
         }
         EXPECT_THAT(match.screens->overlays,
                     ElementsAre(slot == 0 ? "winAnimation" : "loseAnimation"));
@@ -287,6 +310,17 @@ TEST(Soccer, APlayerWithoutPointsStaysOutAndTheLastOfASideDecides) {
     match.player(0).setModePoint(1);
     match.kill(0);
     EXPECT_EQ(match.awaitResult(), GameResult::LEVEL_RESTART);
+}
+
+TEST(Soccer, OnlyPuttingTheLastOpponentOutEarnsTheAward) {
+    for (const int loser : {0, 1}) {
+        MatchFixture match({.mode = "soccer"});
+        connectServices(match);
+        match.player(loser).setModePoint(1);
+        match.kill(loser);
+        ASSERT_TRUE(match.game().isGameOver);
+        EXPECT_EQ(isAwarded("Lucky lamb"), loser == 1);
+    }
 }
 
 }  // namespace

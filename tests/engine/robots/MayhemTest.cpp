@@ -4,6 +4,7 @@
 #include "engine/commands/S_TryToKillCommand.h"
 #include "engine/match/gameMode/S_IGameMode.h"
 #include "engine/robots/Bout.h"
+#include "foundation/data/GameStage.h"
 #include "platform/core/Chance.h"
 
 namespace fuselo {
@@ -24,10 +25,9 @@ protected:
 
     static MatchSetup setupOf(int seed) {
         const std::array modes{"kill", "arcade", "soccer", "greenZone", "blockHit"};
-        const std::array arenas{"Farm",     "Garden",   "PolarRegion", "Toy",
-                                "Bathroom", "Aquarium", "Picnic"};
+        const auto& arenas = GameStage::PLAYABLE;
         return {.mode = modes[seed % modes.size()],
-                .arena = arenas[seed % arenas.size()],
+                .arena = std::string(arenas[seed % std::size(arenas)]),
                 .players = 2,
                 .enemies = 2,
                 .gpu = seed % 2 == 0,
@@ -86,12 +86,16 @@ protected:
                 return true;
             }
             if (robot->model->state == RobotState::NORMAL && !robot->model->invicibilityProp() &&
-                hearsKeys(*robot, KEYS[slot])) {
+                isOnItsCell(*robot) && hearsKeys(*robot, KEYS[slot])) {
                 return true;
             }
             match.frames(1);
         }
         return match.game().isGameOver;
+    }
+
+    bool isOnItsCell(const S_AbstractRobot& robot) const {
+        return std::ranges::count(match.map().getRobot(robot.view->cell()), &robot) == 1;
     }
 
     bool hearsKeys(S_AbstractRobot& robot, const std::array<int, 5>& keys) {
@@ -111,7 +115,7 @@ protected:
     MatchFixture match{setupOf(GetParam())};
 };
 
-INSTANTIATE_TEST_SUITE_P(, Mayhem, testing::Range(1, 15));
+INSTANTIATE_TEST_SUITE_P(, Mayhem, testing::Range(1, 19));
 
 TEST_P(Mayhem, LeavesNoLivingRobotUnableToMove) {
     for (int round = 0; round < 25; ++round) {

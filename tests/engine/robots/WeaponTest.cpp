@@ -1,3 +1,4 @@
+#include "engine/commands/S_RobotStunCommand.h"
 #include "engine/commands/S_TryToKillCommand.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/robots/Bout.h"
@@ -101,6 +102,30 @@ TEST_P(Weapons, TheFlameNeverPassesAWall) {
     EXPECT_EQ(bout.hero().weaponObj(), nullptr);
 }
 
+TEST_P(Weapons, AFlameThatGrowsInOneStalledFrameSkipsNeitherACellNorAWall) {
+    // The longer stall outlasts the flame.
+    for (const double stallSeconds : {0.5, 2.0}) {
+        const auto fireAndStall = [&] {
+            bout.fire();
+            bout.frames(1);
+            matchJuggler().advanceTime(stallSeconds);
+            bout.framesUntil([&] { return !bout.isFrozen(); });
+        };
+        bout.give("S_FlamerProp");
+        const auto* near = bout.drop("S_NumProp", ahead(2));
+        const auto* far = bout.drop("S_NumProp", ahead(3));
+        fireAndStall();
+        EXPECT_FALSE(near->display() || far->display()) << stallSeconds;
+
+        S_Box* wall = bout.wall(ahead(2));
+        const auto* sheltered = bout.drop("S_NumProp", ahead(3));
+        fireAndStall();
+        EXPECT_TRUE(sheltered->display()) << stallSeconds;
+        wall->dispose();
+        bout.map().deleBox(ahead(2));
+    }
+}
+
 TEST_P(Weapons, TheShockWaveRunsThroughEverythingToTheRing) {
     bout.give("S_TerminalHammerProp");
     bout.box(ahead(1));
@@ -192,6 +217,14 @@ TEST(Weapon, APickedOneStandsInForTheDefaultWeaponUntilItIsSpent) {
     bout.place(1, {8, 8});
     bout.attack();
     EXPECT_TRUE(bout.isDead(1));
+}
+
+TEST(Weapon, ThatIsReplacedWhileIdleDoesNotFreeAStunnedRobot) {
+    Bout bout;
+    bout.give("S_HammerProp");
+    bout.game().make<S_RobotStunCommand>(&bout.hero());
+    bout.give("S_FlamerProp");
+    EXPECT_FALSE(bout.canWalk());
 }
 
 /// Each attack is cut off early and late, in each of the ways that can happen.

@@ -32,6 +32,9 @@ S_FlamerPlayCommand::S_FlamerPlayCommand(S_AbstractWeapon* flamer, const Display
     flame_->setPosition(pointIn(*flameContainer_, nozzle));
 
     flamerFire_ = game_.make<S_FlamerFire>(robot_, flame_);
+
+    // After a long stall the clip ends before any step has seen its full length.
+    flame_->addEventListener(Event::COMPLETE, {flamerFire_, &S_FlamerFire::shootFire});
     playOnce(flame_, {this, &S_FlamerPlayCommand::finish});
     robot_->inEnginerArr->addCommand(this);
 }

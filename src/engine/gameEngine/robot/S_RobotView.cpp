@@ -224,6 +224,13 @@ void S_RobotView::removeFromMap() {
     isOutOfMap = true;
 }
 
+void S_RobotView::addToMap() {
+    isOutOfMap = false;
+
+    // The record has followed the flight, so the robot's step might find nothing changed.
+    model_->currentState.reset();
+}
+
 Ref<Armature> S_RobotView::getArmatureByName(std::string_view name) const {
     const auto found = armatureLib_.find(name);
     return found == armatureLib_.end() ? nullptr : found->second;

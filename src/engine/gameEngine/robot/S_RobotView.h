@@ -54,10 +54,10 @@ public:
     /// The figure's index in its parent; 1 when it has none.
     int getRobotIndex() const;
 
-    /// Off the map the robot is on no cell and picks up nothing. Back on it, it is registered at
-    /// its next change of cell, state or ride.
+    /// Off the map the robot is on no cell and picks up nothing. Back on it, it is registered in
+    /// its next step.
     void removeFromMap();
-    void addToMap() { isOutOfMap = false; }
+    void addToMap();
 
     /// A figure by the name of its direction, or a ride such as "vehicle_frog_Left"; else null.
     Ref<Armature> getArmatureByName(std::string_view name) const;
