@@ -9,6 +9,7 @@
 #include "ui/avatar/SetAvatar.h"
 #include "ui/unlockCloth/DressingRoom.h"
 #include "ui/unlockCloth/Puppet.h"
+#include "ui/utils/PointerTint.h"
 #include "widgets/UIEvent.h"
 
 namespace fuselo {
@@ -54,6 +55,7 @@ void CharacterSelectUI::initListener() {
     for (int id = 0; id < GameConfig::TOTAL_ROBOT; ++id) {
         const Ref<Clip>& icon = icons_[id];
         buttons_.wire(icon, ON_CLICK_SILENT, {this, [this, id] { selectRobotIcon(id); }});
+        tintUnderPointer(this, *icon, *icon);
         icon->addEventListener(MouseEvent::MOUSE_OVER, {this, [this, id] { hoverIcon(id, true); }});
         icon->addEventListener(MouseEvent::MOUSE_OUT, {this, [this, id] { hoverIcon(id, false); }});
     }

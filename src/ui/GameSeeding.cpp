@@ -27,8 +27,8 @@ GameSeeding::GameSeeding(const Ref<Clip>& host)
     for (const auto& link : waiting_) {
         link->setVisible(false);
     }
-    buttons_.wire(host_->clip("facebookBtn"), ON_CLICK_SILENT,
-                  {this, [] { LinkManager::instance().linkFacebook(); }});
+    buttons_.add(host_->clip("facebookBtn"), ON_CLICK_SILENT,
+                 {this, [] { LinkManager::instance().linkFacebook(); }});
     host_->addEventListener(Event::ENTER_FRAME, {this, &GameSeeding::countFrame});
 }
 

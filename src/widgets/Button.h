@@ -37,7 +37,7 @@ private:
     bool enable_ = true;
 };
 
-/// A push button. After a press it looks pressed until the pointer leaves it.
+/// A push button. It looks pressed for as long as it is held.
 class Button : public ClipButton {
 public:
     explicit Button(Ref<Clip> clip) : ClipButton(std::move(clip)) {}

@@ -19,12 +19,13 @@ protected:
         theStage().addChild(clip);
     }
 
-    /// The frames after entering, pressing and releasing, and leaving.
+    /// The frames after entering, pressing, releasing and leaving.
     std::vector<int> looksOfAClick() {
         std::vector<int> frames;
         theInput().pointerMove({10, 10});
         frames.push_back(clip->currentFrame());
         theInput().pointerDown();
+        frames.push_back(clip->currentFrame());
         theInput().pointerUp();
         frames.push_back(clip->currentFrame());
         theInput().pointerMove({100, 100});
@@ -40,35 +41,35 @@ TEST_F(ButtonTest, FollowsTheMouseOnlyWhileEnabledAndNotDestroyed) {
     Button button(clip);
     int presses = 0;
     button.addEventListener(MouseEvent::MOUSE_DOWN, {wholeRun(), [&] { ++presses; }});
-    EXPECT_EQ(looksOfAClick(), (std::vector{2, 3, 1}));
+    EXPECT_EQ(looksOfAClick(), (std::vector{2, 3, 2, 1}));
 
     button.setEnable(false);
-    EXPECT_EQ(looksOfAClick(), (std::vector{4, 4, 4}));
+    EXPECT_EQ(looksOfAClick(), (std::vector{4, 4, 4, 4}));
     EXPECT_EQ(presses, 1);
 
     button.setEnable(true);
-    EXPECT_EQ(looksOfAClick(), (std::vector{2, 3, 1}));
+    EXPECT_EQ(looksOfAClick(), (std::vector{2, 3, 2, 1}));
 
     button.destroy();
-    EXPECT_EQ(looksOfAClick(), (std::vector{1, 1, 1}));
+    EXPECT_EQ(looksOfAClick(), (std::vector{1, 1, 1, 1}));
     EXPECT_EQ(presses, 3);
 }
 
 TEST_F(ButtonTest, AChoiceStaysSelectedUntilItIsUnselected) {
     ToggletButton choice(clip);
-    EXPECT_EQ(looksOfAClick(), (std::vector{2, 3, 3}));
+    EXPECT_EQ(looksOfAClick(), (std::vector{2, 3, 3, 3}));
     EXPECT_TRUE(choice.isSelect());
-    EXPECT_EQ(looksOfAClick(), (std::vector{3, 3, 3}));
+    EXPECT_EQ(looksOfAClick(), (std::vector{3, 3, 3, 3}));
 
     choice.setIsSelect(false);
-    EXPECT_EQ(looksOfAClick(), (std::vector{2, 3, 3}));
+    EXPECT_EQ(looksOfAClick(), (std::vector{2, 3, 3, 3}));
 }
 
 TEST_F(ButtonTest, ADisabledChoiceKeepsItsSelectionAndTakesNoNewOne) {
     ToggletButton choice(clip);
     choice.setEnable(false);
     choice.setIsSelect(true);
-    EXPECT_EQ(looksOfAClick(), (std::vector{4, 4, 4}));
+    EXPECT_EQ(looksOfAClick(), (std::vector{4, 4, 4, 4}));
     EXPECT_FALSE(choice.isSelect());
 
     choice.setEnable(true);

@@ -57,10 +57,9 @@ void BlastPicture::addArm(Direction direction, int distance, bool isEnd) {
     const Cell step = getStep(direction);
     const auto clip = addPiece(piece.frame, cornerOf(step * distance) + piece.offset, PROP_SCALE);
     if (isEnd) {
-        if (direction == Direction::UP) {
-            setChildIndex(clip, 0);
-        }
-    } else if (step.x == 0) {
+        return;
+    }
+    if (step.x == 0) {
         clip->setHeight(MIDDLE_HEIGHT);
     } else {
         clip->setWidth(MIDDLE_WIDTH);

@@ -18,8 +18,17 @@ namespace fuselo {
 namespace {
 
 constexpr Point PICTURE_OFFSET{0, 15};
+
+/// A box is sorted as if it stood this much higher: just behind a robot on its row, whose weapon it
+/// would otherwise hide.
+constexpr double DEPTH_LIFT = 6;
+
 constexpr Point DEBRIS_OFFSET{-15, -15};
 constexpr double EFFECT_SCALE = 1.5;
+
+Point originOf(const DisplayObject& picture) {
+    return picture.position() - Point{0, picture.pivotY()};
+}
 
 Point sparkOffset(Direction direction) {
     switch (direction) {
@@ -72,7 +81,8 @@ S_Box::S_Box(S_GameController* game, Cell cell, bool breakable, Ref<DisplayObjec
     yN_ = cell.y;
     map->addBox(this, cell);
     if (picture_) {
-        picture_->setPosition(cornerOf(cell) + PICTURE_OFFSET);
+        picture_->setPivotY(-DEPTH_LIFT);
+        picture_->setPosition(cornerOf(cell) + PICTURE_OFFSET - Point{0, DEPTH_LIFT});
         game->view->floorContainer()->addChild(picture_);
     }
 }
@@ -102,7 +112,7 @@ void S_Box::hitBox(Direction direction) {
     }
     removeSparks();
     // Sparks on the near side stand a pixel lower, which sorts them in front of the box.
-    const Point place = picture_->position() + Point{0, direction == Direction::UP ? 1.0 : 0.0};
+    const Point place = originOf(*picture_) + Point{0, direction == Direction::UP ? 1.0 : 0.0};
     sparks_ = S_GameArtAssetManager::getBulletExploreDisplay();
     showEffect(*game, sparks_, place, sparkOffset(direction) * EFFECT_SCALE,
                {this, &S_Box::removeSparks});
@@ -117,7 +127,7 @@ void S_Box::deleteBox() {
         return;
     }
     debris_ = S_GameArtAssetManager::getBrickExploreDisplay();
-    showEffect(*game, debris_, picture_->position(), DEBRIS_OFFSET, {this, &S_Box::breakEnded});
+    showEffect(*game, debris_, originOf(*picture_), DEBRIS_OFFSET, {this, &S_Box::breakEnded});
     picture_->removeFromParent();
 }
 

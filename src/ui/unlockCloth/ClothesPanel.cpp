@@ -11,6 +11,7 @@
 #include "ui/unlockCloth/ChangeClothEvent.h"
 #include "ui/unlockCloth/Puppet.h"
 #include "ui/unlockCloth/UnlockAnimaPanel.h"
+#include "ui/utils/PointerTint.h"
 #include "widgets/SoundManger.h"
 
 namespace fuselo {
@@ -52,6 +53,7 @@ void ClothesPanel::addIcon(const ItemKind& kind, int item) {
     clip->addChild(tick);
     clip->setButtonMode(true);
     clip->setMouseChildren(false);
+    tintUnderPointer(this, *clip, *clip);
     fillInfoText(*clip);
 
     const std::size_t at = icons_.size();

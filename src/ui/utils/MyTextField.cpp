@@ -2,6 +2,7 @@
 
 #include "platform/input/InputEvents.h"
 #include "ui/utils/KeyBindings.h"
+#include "ui/utils/PointerTint.h"
 #include "widgets/SoundManger.h"
 #include "widgets/UIEvent.h"
 
@@ -25,6 +26,7 @@ MyTextField::MyTextField(Ref<TextField> text, Ref<DisplayObject> frame, int bind
       reportingPoint_(std::move(reportingPoint)) {
     setDefault();
     text_->setButtonMode(true);
+    tintUnderPointer(this, *text_, *frame_);
     text_->addEventListener(MouseEvent::MOUSE_DOWN, {this, &MyTextField::startCapture});
     text_->addEventListener(KeyboardEvent::KEY_DOWN, {this, &MyTextField::judgeKey});
     text_->addEventListener(Event::FOCUS_OUT, {this, &MyTextField::endCapture});

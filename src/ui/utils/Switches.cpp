@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/input/InputEvents.h"
 #include "ui/utils/Frames.h"
+#include "widgets/Button.h"
 #include "widgets/SoundManger.h"
 
 namespace fuselo {
@@ -34,6 +35,7 @@ Switches::Switches(Container& art, SoundManger& sound, Music music)
 Ref<Clip> Switches::takeToggle(Container& art, std::string_view name, void (Switches::*press)()) {
     Ref<Clip> toggle = art.clip(name);
     toggle->setButtonMode(true);
+    looks_.push_back(create<Button>(toggle->clip("look")));
     toggle->addEventListener(MouseEvent::MOUSE_DOWN, {this, press});
     return toggle;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/display/Clip.h"
 
 namespace fuselo {
 
+class Button;
 class SoundManger;
 
 /// The sound, music and quality toggles that the main menu and the pause screen share.
@@ -25,6 +28,9 @@ private:
 
     SoundManger& sound_;
     Music music_;
+
+    /// A toggle's frames are its settings; its child "look" follows the pointer.
+    std::vector<Ref<Button>> looks_;
     Ref<Clip> soundToggle_;
     Ref<Clip> musicToggle_;
     Ref<Clip> qualityToggle_;

@@ -23,6 +23,8 @@ void SwingCommand::swing(std::string_view animation, std::string_view landingEve
 void SwingCommand::swingHammer() {
     swing("play", "hit", robot_->model->isRiding() ? 1 : 2);
     lift();
+    lentArm_ = &weaponArm(*robot_->view, facing_);
+    armature_->getBone("arm")->socket()->addChild(lentArm_->display());
 }
 
 void SwingCommand::lift(bool inFront) {
@@ -61,6 +63,9 @@ void SwingCommand::clearPlay() {
     armature->removeEventListenersOf(this);
     armature->play("normal");
     worldClock().remove(armature);
+    if (const Bone* arm = std::exchange(lentArm_, nullptr)) {
+        arm->socket()->addChild(arm->display());
+    }
     if (const auto holder = std::exchange(holder_, nullptr)) {
         holder->removeFromParent();
         // Another weapon may have been fitted over a glove in mid-punch.

@@ -22,7 +22,7 @@ protected:
     /// robot and its ride, or behind them. The frame events "top" and "bottom" choose.
     void lift(bool inFront = true);
 
-    /// Both hammers swing alike, and twice as fast on foot.
+    /// Both hammers swing alike, and twice as fast on foot. They take the robot's arm with them.
     void swingHammer();
 
     virtual void land() = 0;
@@ -38,6 +38,7 @@ private:
     void setDepth(bool inFront);
 
     Bone* hand_ = nullptr;
+    Bone* lentArm_ = nullptr;
     Ref<Armature> armature_;
     Ref<Container> holder_;
     std::string_view landingEvent_;

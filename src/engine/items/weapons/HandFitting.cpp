@@ -9,19 +9,24 @@ namespace fuselo {
 
 namespace {
 
-Bone& handOf(const S_RobotView& view, Direction facing, bool right) {
-    return *view.figure(facing)->childArmature(right ? "rightArm" : "leftArm")->getBone("hand");
+// The figure that faces right is the mirrored side figure, so its arms change places.
+Armature& armOf(const S_RobotView& view, Direction facing, bool holdsWeapon) {
+    const bool right = holdsWeapon == (facing != Direction::RIGHT);
+    return *view.figure(facing)->childArmature(right ? "rightArm" : "leftArm");
 }
 
 }  // namespace
 
-// The figure that faces right is the mirrored side figure, so its arms change places.
 Bone& weaponHand(const S_RobotView& view, Direction facing) {
-    return handOf(view, facing, facing != Direction::RIGHT);
+    return *armOf(view, facing, true).getBone("hand");
 }
 
 Bone& shieldHand(const S_RobotView& view, Direction facing) {
-    return handOf(view, facing, facing == Direction::RIGHT);
+    return *armOf(view, facing, false).getBone("hand");
+}
+
+Bone& weaponArm(const S_RobotView& view, Direction facing) {
+    return *armOf(view, facing, true).getBone("limb");
 }
 
 void HandFitting::remember(Bone& hand) {

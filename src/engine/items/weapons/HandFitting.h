@@ -16,6 +16,9 @@ class S_RobotView;
 Bone& weaponHand(const S_RobotView& view, Direction facing);
 Bone& shieldHand(const S_RobotView& view, Direction facing);
 
+/// The bone that shows the arm of the weapon hand.
+Bone& weaponArm(const S_RobotView& view, Direction facing);
+
 /// Puts things into a robot's hands, and gives the hands back what they showed before.
 class HandFitting {
 public:
