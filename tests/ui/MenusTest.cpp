@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/host/LoaderInfo.h"
 #include "platform/input/Input.h"
+#include "platform/paint/Painter.h"
 #include "platform/services/Settings.h"
 #include "platform/sound/Sound.h"
 #include "platform/tween/Tween.h"
@@ -55,6 +56,36 @@ TEST_F(MenusTest, StartUpLeadsThroughTheLoadingScreenAndAShortSplashToTheMenuAnd
 
     hover("startGame");
     EXPECT_THAT(heard(), ElementsAre("uiMusic", "menuTouch"));
+}
+
+TEST_F(MenusTest, TheSwitchesAndTheSocialButtonLookHoveredAndPressed) {
+    for (const auto* path : {"sound.look", "music.look", "quality.look", "facebookBtn"}) {
+        hover(path);
+        std::vector looks{frame(path)};
+        theInput().pointerDown();
+        looks.push_back(frame(path));
+        theInput().pointerUp();
+        looks.push_back(frame(path));
+        hover("startGame");
+        looks.push_back(frame(path));
+        EXPECT_THAT(looks, ElementsAre(2, 3, 2, 1)) << path;
+    }
+}
+
+TEST_F(MenusTest, TheHelpPagesComeToRestAndNeedNoMorePainting) {
+    const auto paintedFramesOf = [this](int frames) {
+        int painted = 0;
+        for (int i = 0; i < frames; ++i) {
+            host->runFrames(1);
+            painted += host->painter().paint(700, 510, 1) ? 1 : 0;
+        }
+        return painted;
+    };
+    for (const auto* page : {"howToPlay", "powerUps"}) {
+        click(page);
+        EXPECT_GT(paintedFramesOf(80), 10) << page;
+        EXPECT_EQ(paintedFramesOf(200), 0) << page;
+    }
 }
 
 TEST_F(MenusTest, TheLoadingScreensLinksSoundWhateverTheSwitchAndOpenTheirEditionOnThePress) {

@@ -6,7 +6,7 @@ namespace fuselo {
 
 namespace {
 
-constexpr ColorTransform WARM{.blueMultiplier = 0.82, .redOffset = 22, .greenOffset = 16};
+constexpr ColorTransform WARM{.blueMultiplier = 0.68, .redOffset = 22, .greenOffset = 16};
 constexpr ColorTransform DARK{
     .redMultiplier = 0.9, .greenMultiplier = 0.84, .blueMultiplier = 0.72};
 

@@ -1,5 +1,6 @@
 #include "engine/commands/S_RobotStunCommand.h"
 #include "engine/commands/S_TryToKillCommand.h"
+#include "engine/items/weapons/HandFitting.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/robots/Bout.h"
 #include "platform/skeleton/WorldClock.h"
@@ -35,6 +36,18 @@ INSTANTIATE_TEST_SUITE_P(, Weapons,
                              return std::string(nameOf(std::get<0>(info.param)).substr(1)) +
                                     (std::get<1>(info.param) ? "Riding" : "OnFoot");
                          });
+
+TEST_P(Weapons, TheArmSwingsWithTheHammerAndIsBackWhenTheLastBlowIsSpent) {
+    const Bone& arm = weaponArm(*bout.hero().view, facing);
+    bout.give("S_HammerProp");
+    for (int blow = 0; blow < 2; ++blow) {
+        bout.fire();
+        bout.frames(5);
+        EXPECT_NE(arm.display()->parent(), arm.socket().get());
+        bout.framesUntil([&] { return !bout.isFrozen(); });
+        EXPECT_EQ(arm.display()->parent(), arm.socket().get());
+    }
+}
 
 TEST_P(Weapons, TheHammerStrikesTheNextCellAndItsOwnTwice) {
     bout.give("S_HammerProp");

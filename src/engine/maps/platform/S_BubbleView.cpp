@@ -21,6 +21,7 @@ constexpr double PICTURE_X = -4;
 constexpr double CATCH_SECONDS = 0.5;
 constexpr double FADE_IN_SECONDS = 1;
 constexpr double HELD_SCALE = 0.8;
+constexpr double FULL_BURST_SCALE = 1.7;
 constexpr double SPIN_RADIANS_PER_FRAME = 0.06;
 
 /// The shadow grows by so much for each pixel that the bubble sinks.
@@ -168,13 +169,15 @@ void S_BubbleView::releaseFigure() {
 
 void S_BubbleView::crush() {
     shadow_->removeFromParent();
+    const double scale = figure_ ? FULL_BURST_SCALE : 1;
     if (figure_) {
         releaseFigure();
     }
-    const Point place = clip_->position() + Point{10, 0};
+    const Point place = clip_->getBounds(container_).center();
     show({.first = 58, .last = 76, .fps = 30});
     pivotOnMiddle(*clip_);
     clip_->setPosition(place);
+    clip_->setScale(scale);
     clip_->setLoop(false);
     clip_->addEventListener(Event::COMPLETE, {this, &S_BubbleView::dispose});
 }
