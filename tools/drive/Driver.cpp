@@ -82,8 +82,7 @@ void choose(const MatchChoice& choice) {
 }  // namespace
 
 Driver::Driver(HeadlessOptions options, std::optional<Point> size)
-    : host_(options), owedSize_(size) {
-    whim_.seed(~options.seed);
+    : host_(options), owedSize_(size), monkey_(*this, ~options.seed) {
     theStage().addEventListener(Event::ENTER_FRAME, {this, &Driver::followGame});
     startGame();
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "drive/Monkey.h"
 #include "drive/StateReport.h"
-#include "platform/core/Random.h"
 #include "platform/host/HeadlessHost.h"
 
 namespace fuselo::legacy {
@@ -59,7 +59,7 @@ public:
     void setAutoplay(bool on);
 
     /// Presses keys, clicks, changes the focus and resizes at random for that long.
-    void monkey(double seconds);
+    void monkey(double seconds) { monkey_.play(seconds); }
 
     /// Forgets the sounds that it reports.
     StateReport state();
@@ -67,18 +67,13 @@ public:
 private:
     void followGame();
     void endLegacyMatch();
-    void monkeyAct();
-    void monkeyClick();
-    void monkeyKey();
 
     HeadlessHost host_;
     Ref<legacy::Game> legacyGame_;
     std::optional<Point> owedSize_;
     bool autoplay_ = false;
     Weak<S_GameController> autoplayedGame_;
-
-    /// The monkey's own chance, so that it takes none from the game.
-    Random whim_;
+    Monkey monkey_;
 };
 
 /// Runs a script, one command to a line. The first command that fails is an `Error` that gives its

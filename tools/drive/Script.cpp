@@ -107,6 +107,7 @@ const std::vector<Command> COMMANDS{
     {"focus", 1, [](const Call& call) { theInput().setWindowFocus(call.isOn()); }},
     {"resize", 2, resize},
     {"shot", 1, [](const Call& call) { call.driver.shot(call.arguments[0]); }},
+    {"paint", 0, [](const Call& call) { call.driver.host().paintEveryFrame(); }},
     {"match", 5, startMatch},
     {"legacy", 4, startLegacyMatch},
     {"autoplay", 1, [](const Call& call) { call.driver.setAutoplay(call.isOn()); }},

@@ -33,15 +33,36 @@ bool makeWritableFolder(const std::string& folder) {
     return !error && access(folder.c_str(), W_OK) == 0;
 }
 
-/// Answers the file's new path, which no earlier file had, or the empty text.
-std::string setAside(const std::string& path) {
+/// Gives the file a second name, which no earlier file had, and answers whether that worked. The
+/// file also stays in its place, in case the run ends before another can be written there.
+bool keepCopy(const std::string& path, std::string_view problem) {
     std::error_code error;
-    std::string aside = path + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) {
-        aside = path + ".damaged" + std::to_string(number);
+    std::string copy = path + ".damaged";
+    for (int number = 2; fs::exists(copy, error); ++number) {
+        copy = path + ".damaged" + std::to_string(number);
     }
-    fs::rename(path, aside, error);
-    return error ? std::string() : aside;
+    // A link needs no room on the disk, but not every file system has them.
+    fs::create_hard_link(path, copy, error);
+    if (error && !fs::copy_file(path, copy, error)) {
+        return false;
+    }
+    std::cerr << path << ": " << problem << "; kept as " << copy << '\n';
+    return true;
+}
+
+/// Whether a value has given way to one of another kind, which means that it was not understood.
+bool changesKind(const StoreValue& before, const StoreValue& after) {
+    if (before.content().index() != after.content().index()) {
+        return before != StoreValue();
+    }
+    const auto kindOf = [](const StoreValue& value) { return value.content().index(); };
+    const auto kindIsGone = [&](const StoreValue& element) {
+        return std::ranges::find(after.list(), kindOf(element), kindOf) == after.list().end();
+    };
+    return std::ranges::any_of(before.list(), kindIsGone) ||
+           std::ranges::any_of(before.table(), [&after](const auto& entry) {
+               return changesKind(entry.second, after.get(entry.first));
+           });
 }
 
 }  // namespace
@@ -55,7 +76,18 @@ bool Store::flush() {
 }
 
 bool Store::write() {
-    if (path_.empty() || (data != written_ && !writeFileSafely(path_, encodeStore(data)))) {
+    if (path_.empty()) {
+        return false;
+    }
+    if (data == written_) {
+        return true;
+    }
+    if (isAsFound_ && changesKind(written_, data) &&
+        !keepCopy(path_, "holds values of the wrong kind")) {
+        return false;
+    }
+    isAsFound_ = false;
+    if (!writeFileSafely(path_, encodeStore(data))) {
         return false;
     }
     written_ = data;
@@ -118,9 +150,10 @@ void Storage::read(Store& store, const std::string& path) {
     if (decoded.problem.empty()) {
         store.path_ = path;
         store.written_ = store.data;
-    } else if (const std::string aside = setAside(path); !aside.empty()) {
-        std::cerr << path << ": " << decoded.problem << "; kept as " << aside << '\n';
+        store.isAsFound_ = true;
+    } else if (keepCopy(path, decoded.problem)) {
         store.path_ = path;
+        store.written_ = {};
         store.flush();
     } else {
         reportFailure(path, decoded.problem + "; it is left as it is");

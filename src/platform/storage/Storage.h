@@ -30,11 +30,15 @@ private:
     /// Empty when the file must be left alone.
     std::string path_;
     StoreValue written_ = StoreValue::Table();
+
+    /// The file is the one that the run found, and no copy of it has been kept.
+    bool isAsFound_ = false;
 };
 
 /// The run's stores, as JSON files in the host's data folder. Nothing that is on disk is ever lost:
-/// a damaged file is kept under another name and what can be read of it is used, and one that
-/// cannot be read at all is left alone. Without a writable folder the stores live in memory.
+/// a file that is damaged or holds values of the wrong kind is kept under another name and what can
+/// be read of it is used, and one that cannot be read at all is left alone. Without a writable
+/// folder the stores live in memory.
 class Storage : public EventDispatcher {
 public:
     /// Sent once in a run, when it first turns out that something cannot be kept.

@@ -20,6 +20,7 @@ public:
     void stopBombHandler() { hearsBombKey_ = false; }
     void start();
     void stop();
+    bool hearsAllKeys() const { return hearsMoves() && hearsBombKey_; }
 
     /// Disposes the robot's former controller, and goes on with what that had switched on.
     void takeOverFrom(S_InteractiveController& former);
