@@ -13,6 +13,7 @@
 #include "engine/match/S_GameController.h"
 #include "foundation/GameModel.h"
 #include "foundation/data/Cookie.h"
+#include "foundation/data/GameMode.h"
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Stage.h"
@@ -100,7 +101,8 @@ void Watchdog::lookAtLevel(const S_GameController& game) {
         throw Error("the level goes on after its time");
     }
     for (const S_AbstractPlayer* player : game.players) {
-        if (player->robot && !player->robot->isDisposed()) {
+        const bool isOut = game.gameMode == GameMode::SOCCER_MODE && player->modePoint() <= 0;
+        if (player->robot && !player->robot->isDisposed() && !isOut) {
             lookAtRobot(*player->robot, spells_.at(player->uiID));
         }
     }
