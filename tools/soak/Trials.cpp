@@ -1,6 +1,7 @@
 #include "soak/Trials.h"
 
 #include <array>
+#include <limits>
 
 #include <malloc.h>
 
@@ -25,7 +26,7 @@ constexpr std::array DIFFICULTIES{"easy", "normal", "hard"};
 
 constexpr int MONKEY_TRIALS = 40;
 constexpr int MONKEY_MINUTES = 30;
-constexpr double MEMORY_GROWTH_ALLOWED = 1.05;
+constexpr long MEMORY_GROWTH_PERCENT = 5;
 
 /// No folder can be made here.
 constexpr const char* UNWRITABLE_FOLDER = "/dev/null/fuselo";
@@ -72,17 +73,6 @@ void leaveLastScreen(Session& session) {
     }
 }
 
-Play wholeGame(const std::string& match) {
-    return [match](Session& session) {
-        session.say("autoplay on");
-        session.say("match " + match);
-        do {
-            playLevel(session);
-        } while (leaveResult(session));
-        leaveLastScreen(session);
-    };
-}
-
 Play someSeconds(const std::string& match, int seconds) {
     return [match, seconds](Session& session) {
         session.say("autoplay on");
@@ -119,28 +109,60 @@ Play repeated(const Play& play) {
     };
 }
 
-/// Plays whole games on random arenas, and weighs the heap on the result screens.
-void weighMemory(Session& session) {
-    std::vector<long> heap;
-    session.say("autoplay on");
-    for (std::size_t game = 0; heap.size() < 100; ++game) {
-        session.say(concat("match ", MODES.at(game % MODES.size()), " ", GameStage::RANDOM_STAGE,
-                           " normal 1 3"));
-        do {
-            playLevel(session);
-            session.say("state");
-            heap.push_back(heapKibibytes());
-            if (heap.size() == 10 || heap.size() == 100) {
-                const std::string when = concat(" after ", std::to_string(heap.size()), " levels");
-                session.tally()["KiB of heap" + when] = heap.back();
-                session.tally()["MiB resident" + when] = residentMebibytes();
+/// Plays that many levels of a game, or until it ends, and goes back to the main menu. Answers how
+/// many it played.
+int playLevels(Session& session, const std::string& match, int most) {
+    session.say("match " + match);
+    for (int played = 1;; ++played) {
+        playLevel(session);
+        if (!leaveResult(session)) {
+            leaveLastScreen(session);
+            return played;
+        }
+        if (played == most) {
+            for (const char* line : {"wait 5", "key tap P", "click mainMenuBtn"}) {
+                session.say(line);
             }
-        } while (leaveResult(session));
-        leaveLastScreen(session);
+            return played;
+        }
     }
-    if (static_cast<double>(heap[99]) > static_cast<double>(heap[9]) * MEMORY_GROWTH_ALLOWED) {
-        throw Error(concat("the heap grew from ", std::to_string(heap[9]),
-                           " KiB after 10 levels to ", std::to_string(heap[99]), " after 100"));
+}
+
+Play wholeGame(const std::string& match) {
+    return [match](Session& session) {
+        session.say("autoplay on");
+        playLevels(session, match, std::numeric_limits<int>::max());
+    };
+}
+
+long weigh(Session& session, const std::string& when) {
+    // The host's list of played sounds would count too.
+    session.say("state");
+    session.say("wait 1");
+    session.tally()["MiB resident " + when] = residentMebibytes();
+    return session.tally()["KiB of heap " + when] = heapKibibytes();
+}
+
+/// Art is read when it is first shown and then kept, so the first ten levels visit every mode and
+/// arena. Longer games on random arenas follow.
+void weighMemory(Session& session) {
+    const auto match = [](std::size_t game, std::string_view arena) {
+        return concat(MODES.at(game % MODES.size()), " ", arena, " ",
+                      DIFFICULTIES.at(game % DIFFICULTIES.size()), " 1 3");
+    };
+    session.say("autoplay on");
+    for (std::size_t game = 0; game < 10; ++game) {
+        playLevels(session, match(game, GameStage::PLAYABLE.at(game % GameStage::PLAYABLE.size())),
+                   1);
+    }
+    const long early = weigh(session, "after 10 levels");
+    for (int game = 0, left = 90; left > 0; ++game) {
+        left -= playLevels(session, match(game, GameStage::RANDOM_STAGE), left);
+    }
+    const long late = weigh(session, "after 100 levels");
+    if (late * 100 > early * (100 + MEMORY_GROWTH_PERCENT)) {
+        throw Error(concat("the heap grew from ", std::to_string(early), " KiB after 10 levels to ",
+                           std::to_string(late), " after 100"));
     }
 }
 
