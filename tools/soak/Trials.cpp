@@ -68,7 +68,7 @@ bool leaveResult(Session& session) {
 }
 
 void leaveLastScreen(Session& session) {
-    for (const char* line : {"click nextBtn", "click back", "until Art_UI_MainScreen"}) {
+    for (const char* line : {"wait 1", "click nextBtn", "click back", "until Art_UI_MainScreen"}) {
         session.say(line);
     }
 }
