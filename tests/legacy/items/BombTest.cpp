@@ -3,6 +3,7 @@
 #include "legacy/bombs/DropBombs.h"
 #include "legacy/items/TestRange.h"
 #include "legacy/maps/platform/JumpTable.h"
+#include "legacy/maps/platform/Portal.h"
 #include "platform/display/TextField.h"
 
 namespace fuselo::legacy {
@@ -208,6 +209,28 @@ TEST_F(LegacyBomb, ASkyBombTakesOneKickAndBlastsOnceAtTheSecond) {
         frames(1);
         ASSERT_THAT(burningCells(), IsEmpty());
     }
+}
+
+TEST_F(LegacyBomb, ShoesAndThePushingGloveLaunchEveryBombOfACell) {
+    for (const bool withShoes : {true, false}) {
+        begin();
+        const Bomb* bombs[] = {make<Bomb>(nullptr, Cell{6, 5}), make<Bomb>(nullptr, Cell{6, 5}),
+                               make<Bomb>(nullptr, Cell{6, 5})};
+        give(hero, withShoes ? "BombShoesProp" : "PushBoxingProp");
+        withShoes ? walk(RIGHT, 1) : fire(20);
+        frames(2);
+        for (const Bomb* bomb : bombs) {
+            EXPECT_GT(bomb->xPos(), cornerOf({6, 5}).x) << withShoes;
+        }
+    }
+}
+
+TEST_F(LegacyBomb, APortalKeepsItsPathCostAfterAFire) {
+    begin();
+    make<Portal>(Cell{9, 9}, 1);
+    make<Bomb>(nullptr, Cell{9, 9})->blast();
+    frames(20);
+    EXPECT_EQ(map().getNode({9, 9})->costMultiplier, 30);
 }
 
 }  // namespace

@@ -229,5 +229,27 @@ TEST_F(LegacyPickUp, EveryRideMovesItsRobotAndCanBeLost) {
     }
 }
 
+TEST_F(LegacyPickUp, AFrogThatIsPushedAgainstAnObstacleDoesNotHop) {
+    begin();
+    give(hero, "HorseProp");
+    addBox({6, 5}, false);
+    hero->controller->rightAfoul(8);
+    frames(30);
+    EXPECT_EQ(hero->view->position(), cornerOf({5, 5}));
+
+    walk(DOWN, 20);
+    EXPECT_GT(hero->view->yN(), 5);
+}
+
+TEST_F(LegacyPickUp, ARevivalForgetsAnInvincibilityThatWasOnlyStarting) {
+    begin();
+    give(hero, "InvincibilityProp");
+    hero->player->robotDead();
+    hero->player->robotRelive();
+    give(hero, "InvincibilityProp");
+    frames(40);
+    EXPECT_EQ(hero->view->mc->filters().size(), 1);
+}
+
 }  // namespace
 }  // namespace fuselo::legacy

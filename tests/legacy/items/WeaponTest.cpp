@@ -5,7 +5,9 @@
 #include "legacy/items/TestRange.h"
 #include "legacy/items/weapons/ThrownWeapons.h"
 #include "legacy/maps/platform/AbstractPlatForm.h"
+#include "legacy/maps/platform/WaterSlide.h"
 #include "platform/display/TextField.h"
+#include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
 
 namespace fuselo::legacy {
@@ -299,6 +301,65 @@ TEST_F(LegacyWeapon, NothingOutlivesALevelThatEndsInMidShot) {
     frames(2);
     EXPECT_EQ(tweens().activeCount(), 0);
     frames(60);
+}
+
+TEST_F(LegacyWeapon, ABlowOrAShotFlipsASwitchOnce) {
+    begin();
+    const auto* slide =
+        make<WaterSlide>(Cell{12, 12}, std::vector{make<SlideSwitch>(Cell{6, 5})}, RIGHT, 62);
+    for (const char* name : {"HammerProp", "BoxingProp", "ShotGunProp", "FlamerProp"}) {
+        const Direction before = slide->direction();
+        give(hero, name);
+        fire();
+        frames(60);
+        EXPECT_EQ(slide->direction(), getOpposite(before)) << name;
+    }
+}
+
+TEST_F(LegacyWeapon, AShooterKilledByTheBombItSetsOffStaysOutOfPlay) {
+    for (const char* name : {"FlamerProp", "WaterGunProp", "ShotGunProp", "TripleShootGunProp"}) {
+        SCOPED_TRACE(name);
+        begin();
+        give(hero, name);
+        make<Bomb>(nullptr, Cell{6, 5});
+        theInput().keyDown(Key::SPACE);
+        ASSERT_TRUE(runUntil([&] { return isDead(hero); }, 40));
+        theInput().keyUp(Key::SPACE);
+        frames(14);
+        walk(DOWN, 1);
+        EXPECT_EQ(hero->moveFunc, Handler(hero->controller, &RobotController::nullFuc));
+    }
+}
+
+TEST_F(LegacyWeapon, ARocketAndAJetReachEveryRobotOfACrowd) {
+    for (const char* name : {"LauncherProp", "WaterGunProp"}) {
+        SCOPED_TRACE(name);
+        begin();
+        make<BlackHole>(Cell{8, 5}, 1);
+        AbstractRobot* crowd[] = {rival, robot(2), robot(3)};
+        for (AbstractRobot* victim : crowd) {
+            place(victim, {7, 5});
+        }
+        give(hero, name);
+        theInput().keyDown(Key::SPACE);
+        ASSERT_TRUE(runUntil([&] { return isDead(rival); }, 60));
+        theInput().keyUp(Key::SPACE);
+        EXPECT_TRUE(std::ranges::all_of(crowd, isDead));
+        EXPECT_EQ(hero->player->killNum(), 3);
+    }
+}
+
+TEST_F(LegacyWeapon, OneThatHasLostItsRobotIgnoresTheKeyAndASecondDisposal) {
+    begin();
+    for (const char* name : {"HammerProp", "BoxingProp", "WaterGunProp", "LaserGunProp",
+                             "GrenadeProp", "LauncherProp"}) {
+        auto* weapon = static_cast<AbstractWeapon*>(give(hero, name));
+        weapon->dispose();
+        fire(2);
+        weapon->dispose();
+        EXPECT_EQ(weapon->currentUseNum, 0) << name;
+        EXPECT_EQ(weapon->weaponPlay, nullptr) << name;
+    }
 }
 
 }  // namespace
