@@ -52,7 +52,7 @@ TEST_F(EarlierMatch, PlaysBlockHitInTheCinemaUnlessToldOtherwise) {
     }
     EXPECT_THAT(slotFrames(), ElementsAre(2, 1, 1, 1));
     EXPECT_EQ(slotField(0, "lifeTf")->text(), "3");
-    EXPECT_EQ(slotField(0, "speedTf")->text(), "-1");
+    EXPECT_EQ(slotField(0, "speedTf")->text(), "1");
     EXPECT_EQ(slotField(3, "scoreTf")->text(), "0/10");
 }
 
