@@ -9,11 +9,7 @@
 #include "legacy/gameengine/AbstractRobot.h"
 #include "legacy/gameengine/Game.h"
 #include "legacy/gameengine/GameEngine.h"
-#include "legacy/maps/Box.h"
 #include "legacy/maps/Map.h"
-#include "legacy/maps/platform/Rebound.h"
-#include "legacy/maps/platform/Tractor.h"
-#include "legacy/maps/platform/WaterSlide.h"
 #include "widgets/SoundManger.h"
 
 namespace fuselo::legacy {
@@ -26,10 +22,7 @@ constexpr int NORMAL_FUSE_FRAMES = 2 * RootConstants::GAME_FRAMERATE;
 
 Bomb::Bomb(Game* game, IBombAdder* adder, Cell cell)
     : AbstractBomb(game, adder), hitMove(this), startCell_(cell) {
-    hitMove.fixedHitArr = {
-        {isA<SlideSwitch>}, {isA<Bomb>},      {isA<Box>, false},        {isA<Tractor>},
-        {isA<Box>, true},   {isA<BlackHole>}, {isA<RightAngleRebound>}, {isA<EmptyBlockedPlatForm>},
-        {isA<RectRebound>}};
+    hitMove.fixedHitArr = solidObstacles();
 }
 
 int Bomb::blastTime() {

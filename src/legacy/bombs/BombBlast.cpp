@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::string_view BLAST_SYMBOL = "exp0";
 constexpr int CENTRE_FRAME = 1;
-constexpr double PORTAL_COST = 30;
 
 /// The frame of an arm's end piece follows that of its middle piece.
 constexpr int middleFrameOf(Direction arm) {
@@ -122,8 +121,8 @@ void Bomb::deleFire() {
     }
     for (const Cell burnt : std::exchange(blastArr_, {})) {
         map->setFire(burnt, false);
-        map->setNodeCost(burnt,
-                         isA<Portal>(map->getPlatForm(burnt)) ? PORTAL_COST : Map::NORMAL_COST);
+        const auto* portal = dynamic_cast<const Portal*>(map->getPlatForm(burnt));
+        map->setNodeCost(burnt, portal ? portal->costMultiplier : Map::NORMAL_COST);
     }
 }
 

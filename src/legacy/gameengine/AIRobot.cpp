@@ -11,7 +11,7 @@ namespace {
 constexpr int PROBE_LAG = GameConfig::GRID_SIZE / 2 - 5;
 
 int probe(double position, int step) {
-    return gridIndexOf(position + GameConfig::GRID_SIZE / 2.0 - step * PROBE_LAG);
+    return gridIndex(position + GameConfig::GRID_SIZE / 2.0 - step * PROBE_LAG);
 }
 
 }  // namespace

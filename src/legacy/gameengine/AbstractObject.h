@@ -15,9 +15,13 @@ namespace fuselo::legacy {
 class Game;
 class Map;
 
-/// The column or row that holds a pixel; negative before the map's origin.
-inline int gridIndexOf(double pixel) {
-    return static_cast<int>(std::floor(pixel / GameConfig::GRID_SIZE));
+/// Cuts both coordinates towards zero.
+inline Point wholePixels(Point point) {
+    return {std::trunc(point.x), std::trunc(point.y)};
+}
+
+constexpr int signOf(double value) {
+    return (value > 0) - (value < 0);
 }
 
 /// The base of everything that stands on the grid. Its position is that of its top-left corner from
@@ -33,8 +37,8 @@ public:
     Point position() const { return {xPos(), yPos()}; }
     void setPosition(Point position);
 
-    virtual int xN() const { return gridIndexOf(xPos() + itemWid / 2.0); }
-    virtual int yN() const { return gridIndexOf(yPos() + itemHei / 2.0); }
+    virtual int xN() const { return gridIndex(xPos() + itemWid / 2.0); }
+    virtual int yN() const { return gridIndex(yPos() + itemHei / 2.0); }
     Cell cell() const { return {xN(), yN()}; }
 
     /// For `Tool::cutTest`.
@@ -66,10 +70,6 @@ public:
 
 protected:
     const Ref<Container> container_;
-
-    /// A cell that a subclass keeps for itself; `xN` and `yN` do not read it.
-    int xN_ = 0;
-    int yN_ = 0;
 
     /// Where a moving subclass last registered on the map.
     int prevXGrid_ = 0;

@@ -43,10 +43,6 @@ void drop(CommandChain*& chain) {
     }
 }
 
-Point wholePixels(Point point) {
-    return {std::trunc(point.x), std::trunc(point.y)};
-}
-
 }  // namespace
 
 AbstractRobot::AbstractRobot(Game* game, int robotID, AbstractPlayer* player, int clothId,

@@ -33,6 +33,13 @@ bool mayEnterSlide(const RobotModel& robot, const WaterSlide& slide) {
 
 }  // namespace
 
+std::vector<Obstacle> solidObstacles() {
+    return {
+        {isA<SlideSwitch>}, {isA<Bomb>},      {isA<Box>, false},        {isA<Tractor>},
+        {isA<Box>, true},   {isA<BlackHole>}, {isA<RightAngleRebound>}, {isA<EmptyBlockedPlatForm>},
+        {isA<RectRebound>}};
+}
+
 /// Lets one set of rules serve all four directions: "along" is the axis of the move, and "across"
 /// the other one.
 class HitMove::Axis {
@@ -90,12 +97,12 @@ void HitMove::move(Direction direction, double speed, ObjectClass igornitem) {
     }
     const double start = axis.along(mover_->position());
     const double length = axis.along(size_);
-    const int lead = gridIndexOf(start + speed + (axis.sign > 0 ? length : 0));
-    if (lead == gridIndexOf(start + length / 2)) {
+    const int lead = gridIndex(start + speed + (axis.sign > 0 ? length : 0));
+    if (lead == gridIndex(start + length / 2)) {
         moveItemHit(axis, speed);
         return;
     }
-    const Cell ahead = axis.cell(lead, gridIndexOf(axis.across(mover_->position() + size_ * 0.5)));
+    const Cell ahead = axis.cell(lead, gridIndex(axis.across(mover_->position() + size_ * 0.5)));
     if (fixedHitTest(ahead, igornitem)) {
         enterOrSlide(axis, lead, speed, igornitem);
     } else {
@@ -108,9 +115,9 @@ void HitMove::move(Direction direction, double speed, ObjectClass igornitem) {
 void HitMove::enterOrSlide(const Axis& axis, int lead, double speed, ObjectClass igornitem) {
     const double side = axis.across(mover_->position());
     const double breadth = axis.across(size_);
-    const int first = gridIndexOf(side);
-    const int middle = gridIndexOf(side + breadth / 2);
-    const int last = gridIndexOf(side + breadth - 1);
+    const int first = gridIndex(side);
+    const int middle = gridIndex(side + breadth / 2);
+    const int last = gridIndex(side + breadth - 1);
     const auto snags = [&](int lane, double edge) {
         return lane != middle && !fixedHitTest(axis.cell(lead, lane), igornitem) &&
                !isOnGridLine(edge);

@@ -14,6 +14,9 @@ struct Obstacle {
     bool isExist = false;
 };
 
+/// The blocking list of robots and of bombs in flight.
+std::vector<Obstacle> solidObstacles();
+
 /// Moves one grid object along an axis for one frame, against the cells and the match's moving
 /// obstacles. Only the cell that the leading edge enters can stop it, and it slides round a corner
 /// when the cell ahead of its centre is free. Cells outside the grid block; robots never do.

@@ -9,11 +9,8 @@
 #include "legacy/gameengine/InteractiveController.h"
 #include "legacy/gameengine/RobotView.h"
 #include "legacy/items/weapons/AbstractWeapon.h"
-#include "legacy/maps/Box.h"
 #include "legacy/maps/Map.h"
 #include "legacy/maps/platform/Rebound.h"
-#include "legacy/maps/platform/Tractor.h"
-#include "legacy/maps/platform/WaterSlide.h"
 #include "platform/display/Clip.h"
 
 namespace fuselo::legacy {
@@ -22,13 +19,6 @@ namespace {
 /// How far a jump may go up and to the left, and how far down and to the right.
 constexpr Cell FIRST_LANDING{1, 1};
 constexpr Cell LAST_LANDING{15, 12};
-
-std::vector<Obstacle> robotObstacles() {
-    return {
-        {isA<SlideSwitch>}, {isA<Bomb>},      {isA<Box>, false},        {isA<Tractor>},
-        {isA<Box>, true},   {isA<BlackHole>}, {isA<RightAngleRebound>}, {isA<EmptyBlockedPlatForm>},
-        {isA<RectRebound>}};
-}
 
 bool isWithinJump(Cell cell, Direction direction) {
     switch (direction) {
@@ -58,7 +48,7 @@ RobotController::RobotController(AbstractRobot* robot, RobotView* view, RobotMod
       robot_(robot),
       view_(view),
       model_(model) {
-    hitMove.fixedHitArr = robotObstacles();
+    hitMove.fixedHitArr = solidObstacles();
     initBombHandle();
     robot->moveFunc = moverOf(Direction::NONE);
     if (robot->game->gameMode == GameMode::SOCCER_MODE) {
@@ -148,7 +138,7 @@ void RobotController::resetStage() {
     view_->resetRobotMc();
     stopMcSurrogate = {this, &RobotController::normalStopHandle};
     hitMove.deleHitHandleArr();
-    hitMove.fixedHitArr = robotObstacles();
+    hitMove.fixedHitArr = solidObstacles();
     robot_->moveFunc = moverOf(Direction::NONE);
     model_->velocity = model_->robotVelocity;
 }

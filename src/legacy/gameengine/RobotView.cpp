@@ -253,11 +253,11 @@ void RobotView::setLifeText(std::string_view text) {
 }
 
 int RobotView::getRobotxGrid() const {
-    return gridIndexOf(trailingPixel(xPos(), getStep(model->robotDirect).x));
+    return gridIndex(trailingPixel(xPos(), getStep(model->robotDirect).x));
 }
 
 int RobotView::getRobotyGrid() const {
-    return gridIndexOf(trailingPixel(yPos(), getStep(model->robotDirect).y));
+    return gridIndex(trailingPixel(yPos(), getStep(model->robotDirect).y));
 }
 
 void RobotView::dispose() {

@@ -1,5 +1,6 @@
 #include "legacy/utils/PixelClip.h"
 
+#include "engine/gameEngine/GridGeometry.h"
 #include "foundation/GameConfig.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Stage.h"
@@ -8,7 +9,6 @@ namespace fuselo::legacy {
 namespace {
 
 constexpr int FRAMES_BETWEEN_IMAGES = 3;
-constexpr double HALF_CELL = GameConfig::GRID_SIZE / 2.0;
 
 }  // namespace
 

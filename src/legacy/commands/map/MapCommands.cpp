@@ -24,10 +24,6 @@ namespace {
 
 constexpr Point LAST_CORNER = cornerOf({GameConfig::MAP_WIDTH - 1, GameConfig::MAP_HEIGHT - 1});
 
-Point wholePosition(const AbstractRobot& robot) {
-    return {std::trunc(robot.view->xPos()), std::trunc(robot.view->yPos())};
-}
-
 /// Sets a carried robot down. That also ends an immunity.
 void resetRobot(AbstractRobot& robot) {
     robot.controller->robotMoveStart();
@@ -57,7 +53,7 @@ void CarryCommand::moveFuc() {
         return;
     }
     RobotView& view = *robot_->view;
-    const Point wanted = wholePosition(*robot_) + toPoint(step) * speed_;
+    const Point wanted = wholePixels(robot_->view->position()) + toPoint(step) * speed_;
     const Point reached{std::clamp(wanted.x, 0.0, LAST_CORNER.x),
                         std::clamp(wanted.y, 0.0, LAST_CORNER.y)};
     view.setPosition(reached);
@@ -176,7 +172,7 @@ void WaterSlideCommand::jump() {
     if (!glide_ || isRobotDead()) {
         return;
     }
-    const Point position = wholePosition(*robot_);
+    const Point position = wholePixels(robot_->view->position());
     if (glide_->distanceFrom(position) < 1) {
         glide_.reset();
         resetRobot(*robot_);

@@ -6,6 +6,7 @@
 #include "legacy/gameengine/Game.h"
 #include "legacy/gameengine/RobotView.h"
 #include "legacy/items/weapons/ThrownWeapons.h"
+#include "legacy/maps/Catalogue.h"
 #include "legacy/maps/Map.h"
 #include "platform/display/Clip.h"
 
@@ -63,8 +64,7 @@ void GrenadeAimCommand::execute() {
     const Cell target = grenade_->targetCell();
     marker->removeFromParent();
     if (grenade_->map->isEmpty(target)) {
-        marker->setPosition(cornerOf(target) +
-                            Point{GameConfig::EXCURSION_X, GameConfig::EXCURSION_Y});
+        marker->setPosition(layerPointOf(target));
         grenade_->game->getDisArr(target.y)->addChild(marker);
     }
 }

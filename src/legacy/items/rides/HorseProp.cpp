@@ -18,10 +18,6 @@ namespace {
 constexpr int REST_FRAME = 15;
 constexpr int HOP_FRAME = 19;
 
-constexpr int signOf(double value) {
-    return (value > 0) - (value < 0);
-}
-
 /// One hop. It moves the robot from the move slot; in the inner chain it only watches that slot,
 /// so that the keys come back if something else, such as a new ride, takes it before the landing.
 class HopCommand : public RobotCommand, public TwoStep {

@@ -21,10 +21,6 @@ namespace {
 
 constexpr double PIXELS_PER_FRAME = 1;
 
-Point scaled(Cell step, double length) {
-    return {step.x * length, step.y * length};
-}
-
 int frameOf(Direction heading) {
     static const std::map<Direction, int> FRAMES{
         {Direction::RIGHT, 1}, {Direction::UP, 2}, {Direction::DOWN, 7}, {Direction::LEFT, 8}};
@@ -88,7 +84,7 @@ void Tractor::beginTurn(int code) {
         {3, {3, {1, -1}, Direction::RIGHT}}, {11, {3, {1, -1}, Direction::UP}}};
     if (const auto found = TURNS.find(code); found != TURNS.end()) {
         turn_ = found->second;
-        turnEnd_ = cornerOf(cell()) + scaled(getStep(turn_->then), HALF_CELL);
+        turnEnd_ = cornerOf(cell()) + toPoint(getStep(turn_->then)) * HALF_CELL;
     }
 }
 
@@ -112,7 +108,7 @@ void Tractor::pushRobots(Cell cell) {
 void Tractor::move() {
     if (!turn_) {
         mc->gotoAndStop(frameOf(heading_));
-        aspect = scaled(getStep(heading_), PIXELS_PER_FRAME);
+        aspect = toPoint(getStep(heading_)) * PIXELS_PER_FRAME;
         setPosition(position() + aspect);
         return;
     }
@@ -123,7 +119,8 @@ void Tractor::move() {
         heading_ = turn_->then;
         turn_.reset();
     } else {
-        setPosition(position() + scaled(turn_->diagonal, PIXELS_PER_FRAME / std::numbers::sqrt2));
+        setPosition(position() +
+                    toPoint(turn_->diagonal) * (PIXELS_PER_FRAME / std::numbers::sqrt2));
     }
 }
 

@@ -49,10 +49,6 @@ const Piece& pieceOf(int frame) {
     return PIECES[index];
 }
 
-double signOf(double value) {
-    return (value > 0) - (value < 0);
-}
-
 }  // namespace
 
 void SlideSwitch::setMc() {
@@ -115,11 +111,11 @@ WaterSlide::Jump WaterSlide::robotJump(const AbstractRobot* robot) const {
 
     // Across the flow it is drawn to the middle, a pixel a frame.
     const Point toMiddle = cornerOf(from) - robot->view->position();
-    const double along = (step.x + step.y) * speed;
+    const int along = (step.x + step.y) * speed;
     if (step.x != 0) {
-        return {target, {along, signOf(toMiddle.y)}, Axis::X};
+        return {target, toPoint({along, signOf(toMiddle.y)}), Axis::X};
     }
-    return {target, {signOf(toMiddle.x), along}, Axis::Y};
+    return {target, toPoint({signOf(toMiddle.x), along}), Axis::Y};
 }
 
 void WaterSlide::dispose() {
