@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/robot/RobotModel.h"
+#include "foundation/utils/Tool.h"
 #include "legacy/commands/robot/DeathCommands.h"
 #include "legacy/gameengine/Game.h"
 #include "legacy/gameengine/RobotController.h"
@@ -77,6 +78,8 @@ void Jet::shortenAt(const AbstractObject& box) {
 
 void Jet::dispose() {
     isExist = false;
+    // A jet is kept until the level ends, and the clips inside its picture would play on unseen.
+    Tool::clearMC(play_);
     AbstractBomb::dispose();
 }
 

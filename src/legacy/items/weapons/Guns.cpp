@@ -19,6 +19,12 @@ namespace {
 constexpr int WHOLE_LINE = GameConfig::MAP_WIDTH;
 constexpr int SPRAY_FRAMES = 5 * RootConstants::GAME_FRAMERATE;
 
+void endJet(Jet* jet) {
+    if (jet) {
+        jet->dispose();
+    }
+}
+
 }  // namespace
 
 void MuzzleGun::aim() {
@@ -43,15 +49,14 @@ void FlamerProp::initWeapon() {
 void FlamerProp::bombDown() {
     if (acceptsPress()) {
         press(game->make<FlamerPlayCommand>(this));
+        endJet(flamerFire);
         flamerFire = game->make<FlamerFire>(game, this);
         flamerFire->destroyProp = destroyProp;
     }
 }
 
 void FlamerProp::dispose() {
-    if (flamerFire) {
-        flamerFire->dispose();
-    }
+    endJet(flamerFire);
     JetGun::dispose();
 }
 
@@ -67,6 +72,7 @@ void WaterGunProp::initWeapon() {
 void WaterGunProp::bombDown() {
     if (acceptsPress()) {
         startPlay(game->make<WaterGunPlayCommand>(this));
+        endJet(waterBomb);
         waterBomb = game->make<WaterBomb>(game, this);
     }
 }
@@ -78,9 +84,7 @@ void WaterGunProp::bombUp() {
 }
 
 void WaterGunProp::dispose() {
-    if (waterBomb) {
-        waterBomb->dispose();
-    }
+    endJet(waterBomb);
     JetGun::dispose();
 }
 
