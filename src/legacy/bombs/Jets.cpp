@@ -79,7 +79,7 @@ void Jet::shortenAt(const AbstractObject& box) {
 void Jet::dispose() {
     isExist = false;
     // A jet is kept until the level ends, and the clips inside its picture would play on unseen.
-    Tool::clearMC(play_);
+    Tool::clearMC(play_, true);
     AbstractBomb::dispose();
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "foundation/robot/PickUp.h"
 #include "foundation/utils/XmlManager.h"
 #include "legacy/gameengine/ai/AIFactory.h"
@@ -176,6 +178,14 @@ TEST_F(EarlierAIControl, BuildsEveryProfileThatAModeNames) {
     }
     EXPECT_GE(built, 18);
     EXPECT_EQ(bot()->model->moveSpeed(), 1.7) << "the last profile is this engine's own";
+}
+
+// Both engines keep their profiles in one section, where the first of two like ids hides the other.
+TEST_F(EarlierAIControl, NoTwoProfilesOrActionsShareAnId) {
+    std::set<std::string> ids;
+    for (const XmlElement& entry : XmlManager::xml().child("GameAI").children) {
+        EXPECT_TRUE(ids.insert(entry.attribute("id")).second) << entry.attribute("id");
+    }
 }
 
 TEST_F(EarlierAIControl, ABadProfileIsReportedAndLeavesTheRobotStanding) {
