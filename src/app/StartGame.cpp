@@ -27,15 +27,22 @@ void showWindowIcon() {
     theHost().setWindowIcon(icon);
 }
 
-/// Has every sheet of drawings read and checked behind the loading screen, so that a damaged one is
-/// found at once and not in the middle of a match.
+void readDrawings(const std::string& sheetName) {
+    Sheet* sheet = theLibrary().index().sheet(sheetName);
+    for (const std::string& id : sheet->ids()) {
+        sheet->drawing(id);
+    }
+}
+
+/// Has every drawing read and checked behind the loading screen, so that a damaged one is found at
+/// once, and none holds up a match or adds to its memory later.
 void queueArt() {
     LoaderInfo& loader = theLoaderInfo();
     loader.add(LOADING_SCREEN_FRAME, 0, [] { theLibrary().index().symbol("Art_Loading"); });
     loader.add(GAME_FRAME, 0, showWindowIcon);
     for (const std::string& path : findFiles(assetPath("art"), ".svg")) {
         loader.add(GAME_FRAME, std::filesystem::file_size(path),
-                   [name = fileStem(path)] { theLibrary().index().sheet(name); });
+                   [name = fileStem(path)] { readDrawings(name); });
     }
 }
 

@@ -143,8 +143,8 @@ long weigh(Session& session, const std::string& when) {
     return session.tally()["KiB of heap " + when] = heapKibibytes();
 }
 
-/// Art is read when it is first shown and then kept, so the first ten levels visit every mode and
-/// arena. Longer games on random arenas follow.
+/// Symbols are read when they are first shown and then kept, so the first ten levels visit every
+/// mode and arena. Longer games on random arenas follow.
 void weighMemory(Session& session) {
     const auto match = [](std::size_t game, std::string_view arena) {
         return concat(MODES.at(game % MODES.size()), " ", arena, " ",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/geometry/Color.h"
 
 namespace fuselo {
@@ -29,7 +31,7 @@ struct ColorArgb {
 
 private:
     static Rgb step(double channel) {
-        return channel >= 1 ? 255 : channel > 0 ? static_cast<Rgb>(channel * 255 + 0.5) : 0;
+        return channel >= 1 ? 255 : channel > 0 ? static_cast<Rgb>(std::lround(channel * 255)) : 0;
     }
 };
 

@@ -91,8 +91,8 @@ public:
 
 private:
     std::unique_ptr<Particle> createParticle() const override;
-    void initParticle(Particle& particle) override;
-    void advanceParticle(Particle& particle, double seconds) override;
+    void initParticle(Particle& record) override;
+    void advanceParticle(Particle& record, double seconds) override;
     void retireParticle(Particle& particle) override;
 
     void initMotion(PDParticle& particle) const;

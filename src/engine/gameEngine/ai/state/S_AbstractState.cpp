@@ -112,7 +112,7 @@ TweenHandle S_AbstractState::callAfter(double seconds, const Handler& handler) {
         return {};
     }
     std::erase_if(delayedCalls_, [](const TweenHandle& call) { return !call.isActive(); });
-    const TweenHandle call = tweens().delayedCall(seconds, handler);
+    TweenHandle call = tweens().delayedCall(seconds, handler);
     delayedCalls_.push_back(call);
     return call;
 }
