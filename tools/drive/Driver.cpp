@@ -81,7 +81,7 @@ void choose(const MatchChoice& choice) {
 
 }  // namespace
 
-Driver::Driver(HeadlessOptions options, std::optional<Point> size)
+Driver::Driver(const HeadlessOptions& options, std::optional<Point> size)
     : host_(options), owedSize_(size), monkey_(*this, ~options.seed) {
     theStage().addEventListener(Event::ENTER_FRAME, {this, &Driver::followGame});
     startGame();

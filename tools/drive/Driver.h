@@ -27,7 +27,7 @@ struct MatchChoice {
 class Driver : public Object {
 public:
     /// Starts the game. A `size` is sent as one resize once the game listens for that.
-    explicit Driver(HeadlessOptions options = {}, std::optional<Point> size = {});
+    explicit Driver(const HeadlessOptions& options = {}, std::optional<Point> size = {});
 
     HeadlessHost& host() { return host_; }
 

@@ -105,7 +105,7 @@ Figures playLevel(const Options& options, const std::string& mode, const Trial& 
 
     const std::string name = concat(mode, "_", trial.name, "_", arena, "_", std::to_string(seed));
     const bool takesPictures = !options.pictureFolder.empty();
-    const Figures figures =
+    Figures figures =
         tune::watchLevel(match, takesPictures ? concat(options.pictureFolder, "/", name, "_") : "");
     if (options.log) {
         std::printf("  %s: %s after %d s%s\n", name.c_str(), figures.won ? "won" : "not won",

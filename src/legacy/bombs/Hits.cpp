@@ -43,11 +43,11 @@ bool breakBox(Map& map, Cell cell, AbstractRobot* scorer) {
 }
 
 bool setOffBombs(Map& map, Cell cell) {
-    const std::vector<Bomb*> bombs = map.getBomb(cell);
-    for (Bomb* bomb : bombs) {
+    const bool hasBombs = !map.getBomb(cell).empty();
+    for (Bomb* bomb : std::vector(map.getBomb(cell))) {
         bomb->dispatchEvent(StringConstData::BLAST);
     }
-    return !bombs.empty();
+    return hasBombs;
 }
 
 bool flipSwitch(Map& map, Cell cell) {

@@ -113,8 +113,9 @@ void Bitmap::draw(AnyDisplay object, const Matrix& matrix, const ColorTransform&
 }
 
 void Bitmap::draw(const Bitmap& source, const Matrix& matrix) {
-    const auto picture = source.graphic();
-    content_->change().add(picture, {matrix});
+    // The source may be this very bitmap, whose graphic the change lets go of.
+    const DrawItem item{source.graphic(), {matrix}};
+    content_->change().add(item.graphic, item.state);
 }
 
 Ref<Bitmap> Bitmap::region(const Rect& pixels) const {

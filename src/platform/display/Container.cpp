@@ -182,8 +182,8 @@ DisplayObject* Container::hitContent(Point point) {
     if (!mouseEnabled() && !mouseChildren_) {
         return nullptr;
     }
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        DisplayObject* hit = (*child)->hitTest(point);
+    for (int index = numChildren() - 1; index >= 0; --index) {
+        DisplayObject* hit = children_[index]->hitTest(point);
         if (hit && mouseChildren_ && hit->isMouseTarget()) {
             return hit;
         }

@@ -117,7 +117,7 @@ TmxLayer readLayer(const XmlElement& element) {
     if (!data) {
         throw element.error("the layer has no data");
     }
-    const auto cellCount = static_cast<std::size_t>(layer.width * layer.height);
+    const auto cellCount = static_cast<std::size_t>(layer.width) * layer.height;
     layer.gids = readCells(data, cellCount);
     if (layer.gids.size() != cellCount) {
         throw data.error(concat("the layer has ", std::to_string(layer.gids.size()),
@@ -130,7 +130,7 @@ TmxLayer readLayer(const XmlElement& element) {
 
 int TmxLayer::gid(int x, int y) const {
     const bool inside = x >= 0 && x < width && y >= 0 && y < height;
-    return inside ? gids[static_cast<std::size_t>(y * width + x)] : 0;
+    return inside ? gids[static_cast<std::size_t>(y) * width + x] : 0;
 }
 
 const std::string& TmxLayer::property(std::string_view key) const {

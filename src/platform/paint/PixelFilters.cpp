@@ -21,6 +21,7 @@ struct Pixel {
     std::uint32_t pack() const {
         const float opacity = std::clamp(alpha, 0.0F, 1.0F);
         const auto byte = [opacity](float value) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and run for each pixel.
             return static_cast<std::uint32_t>(std::clamp(value, 0.0F, opacity) * 255 + 0.5F);
         };
         return byte(alpha) << 24U | byte(red) << 16U | byte(green) << 8U | byte(blue);

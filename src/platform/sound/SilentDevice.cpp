@@ -12,8 +12,8 @@ constexpr std::size_t MAX_REMEMBERED = 4096;
 
 std::uint64_t littleEndian(std::string_view bytes) {
     std::uint64_t value = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
-        value = value << 8U | static_cast<unsigned char>(*byte);
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        value |= std::uint64_t{static_cast<unsigned char>(bytes[index])} << (8 * index);
     }
     return value;
 }

@@ -99,7 +99,12 @@ Storage::Storage() : folder_(theHost().dataFolder()) {}
 Storage::~Storage() {
     removeAllEventListeners();
     for (const auto& [name, store] : stores_) {
-        store->flush();
+        try {
+            store->flush();
+        } catch (...) {
+            // One store that cannot be written must not keep the others from it.
+            std::cerr << name << ": " << NOT_WRITABLE << '\n';
+        }
     }
 }
 

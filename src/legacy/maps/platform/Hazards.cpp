@@ -61,7 +61,7 @@ void burn(Map& map, Cell cell) {
 
 void costBySeconds(Map& map, Cell cell, int frames) {
     if (frames % FRAMES_PER_SECOND == 0) {
-        map.setNodeCost(cell, frames / FRAMES_PER_SECOND);
+        map.setNodeCost(cell, static_cast<double>(frames) / FRAMES_PER_SECOND);
     }
 }
 

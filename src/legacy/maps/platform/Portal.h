@@ -10,7 +10,7 @@ class Portal : public AbstractPlatForm {
 public:
     Portal(Game* game, Cell cell, int colorId) : AbstractPlatForm(game, cell), colorId_(colorId) {}
     void init() override;
-    void postAdd(Map& map) override;
+    void postAdd(Map& grid) override;
     void dispose() override;
 
     Portal* associatedPortal = nullptr;
