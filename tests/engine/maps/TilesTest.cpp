@@ -108,6 +108,15 @@ TEST_F(Tiles, ARobotWhoseImmunityEndsInTheAirIsOnItsCellAfterTheLanding) {
     EXPECT_THAT(map.getRobot({7, 5}), testing::ElementsAre(&match.robot(0)));
 }
 
+TEST_F(Tiles, TwoRobotsOnABoardFlyTogether) {
+    match.make<S_DivingBoard>(Cell{5, 5}, Direction::RIGHT);
+    match.place(1, {5, 5});
+    match.place(2, {5, 5});
+    match.frames(45);
+    EXPECT_THAT(map.getRobot({7, 5}),
+                testing::UnorderedElementsAre(&match.robot(1), &match.robot(2)));
+}
+
 TEST_F(Tiles, ABoardLeavesTheDeadAndTheGoneAlone) {
     match.make<S_DivingBoard>(Cell{5, 5}, Direction::RIGHT);
     match.place(1, {5, 5});

@@ -232,6 +232,21 @@ TEST(Weapon, APickedOneStandsInForTheDefaultWeaponUntilItIsSpent) {
     EXPECT_TRUE(bout.isDead(1));
 }
 
+TEST(Weapon, BadgeStaysWholeOverARobotOnTheTopRowAndFollowsItDown) {
+    Bout bout;
+    bout.place(0, {8, 1});
+    const int displays = bout.view().numChildren();
+    bout.give("S_FlamerProp");
+    ASSERT_EQ(bout.view().numChildren(), displays + 1);
+    const auto badge = bout.view().getChildAt(displays);
+    EXPECT_GE(badge->getBounds(&bout.view()).y, 0);
+
+    const double topRowY = badge->y();
+    bout.walk(Direction::DOWN, 40);
+    ASSERT_GT(bout.hero().view->cell().y, 2);
+    EXPECT_GT(badge->y(), topRowY + 30) << "the badge rides with the robot";
+}
+
 TEST(Weapon, ThatIsReplacedWhileIdleDoesNotFreeAStunnedRobot) {
     Bout bout;
     bout.give("S_HammerProp");
