@@ -74,6 +74,27 @@ TEST(Death, ThrowsBackTheFirstTwoPowerUpsAndTwoWeaponsAndTheReliveStartsAfresh) 
     EXPECT_TRUE(bout.canWalk());
 }
 
+TEST(Death, TheClipWearsTheRobotsHatOutfitAndFace) {
+    Bout bout({.mode = "kill"});
+    const auto firstFrameOfDeath = [&bout] {
+        strikeRobot(&bout.hero());
+        const SpriteProxy& floor = *bout.view().floorContainer();
+        const auto clip =
+            std::dynamic_pointer_cast<ReelProxy>(floor.getChildAt(floor.numChildren() - 1));
+        EXPECT_TRUE(clip);
+        const std::string picture = clip ? clip->texture()->encodePng() : "";
+        bout.framesUntil([&] { return bout.state() == RobotState::NORMAL; });
+        return picture;
+    };
+    const std::string own = firstFrameOfDeath();
+    EXPECT_EQ(firstFrameOfDeath(), own);
+    for (int RobotModel::*worn : {&RobotModel::hatID, &RobotModel::clothID, &RobotModel::expID}) {
+        bout.model().*worn = 3;
+        EXPECT_NE(firstFrameOfDeath(), own);
+        bout.model().*worn = 1;
+    }
+}
+
 TEST(Death, IsNotUndoneByAStunOrImmunityThatEndsInTheSameFrame) {
     Bout bout({.mode = "soccer"});
     const int lives = bout.player(1).modePoint();
