@@ -67,6 +67,26 @@ TEST_P(Weapons, TheHammerStrikesTheNextCellAndItsOwnTwice) {
     EXPECT_EQ(bout.model().bombNum, 1);
 }
 
+TEST_P(Weapons, BothHammersAreHeardToLandWhenTheyLand) {
+    // The victims, and how far into each sound its knock or slam is heard, in frames. The wave
+    // reaches the wielder's own cell one frame after the slam.
+    const std::tuple<const char*, const char*, int, Cell, int> hammers[] = {
+        {"S_HammerProp", "sound_hammer", 1, ahead(1), 9},
+        {"S_TerminalHammerProp", "sound_TerminalHammer", 2, ahead(0), 14 + 1}};
+    for (const auto& [weapon, sound, victim, cell, knockFrames] : hammers) {
+        bout.give(weapon);
+        bout.place(victim, cell);
+        bout.fire();
+        bool played = false;
+        const int heard =
+            bout.framesUntil([&] { return played |= bout.takeSoundCount(sound) > 0; }, 40);
+        const int landed = bout.framesUntil([&] { return bout.isDead(victim); }, 40);
+        EXPECT_NEAR(landed, knockFrames, 1) << weapon;
+        EXPECT_EQ(heard > 0, riding) << weapon << " heard after " << heard;
+        bout.framesUntil([&] { return !bout.isFrozen(); });
+    }
+}
+
 TEST_P(Weapons, TheGloveBreaksOneBoxFetchesTheFartherPickUpAndIsNeverSpent) {
     bout.give("S_BoxingProp");
     bout.box(ahead(1));
