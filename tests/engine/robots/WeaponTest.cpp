@@ -206,6 +206,32 @@ TEST_P(Weapons, TheLightningWarnsSixCellsOfItsWedgeAndThenKillsThere) {
     EXPECT_FALSE(bout.isFrozen() || bout.hero().weaponObj());
 }
 
+TEST(Weapon, TheLightningStrikesWallsOnlyWhereItsWedgeLacksOpenCells) {
+    Bout bout;
+    const auto strike = [&bout](Cell from) {
+        bout.place(0, from);
+        bout.face(Direction::UP);
+        bout.give("S_LighteningProp");
+        bout.fire();
+        bout.frames(1);
+        std::vector<Cell> struck;
+        for (int y = 0; y < GameConfig::MAP_HEIGHT; ++y) {
+            for (int x = 0; x < GameConfig::MAP_WIDTH; ++x) {
+                if (bout.map().getFire({x, y})) {
+                    struck.push_back({x, y});
+                }
+            }
+        }
+        bout.framesUntil([&] { return bout.burningCells().empty() && !bout.isFrozen(); });
+        return struck;
+    };
+    // The outer ring is wall.
+    EXPECT_EQ(strike({8, 1}), (std::vector<Cell>{{7, 0}, {8, 0}, {9, 0}}));
+    const std::vector<Cell> fromRow2 = strike({8, 2});
+    ASSERT_EQ(fromRow2.size(), 6U);
+    EXPECT_EQ(std::ranges::count(fromRow2, 1, &Cell::y), 3) << "every open cell";
+}
+
 TEST_P(Weapons, TheLaserHitsOnceUpToTheFirstBoxAndPassesABombThatARobotStandsOn) {
     bout.give("S_LaserGunProp");
     bout.give("S_ShieldProp", 1);
