@@ -5,11 +5,22 @@
 #include "engine/commands/S_TryToKillCommand.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/robots/Bout.h"
+#include "foundation/devkit/Attach.h"
+#include "platform/display/Clip.h"
 #include "platform/skeleton/WorldClock.h"
 
 namespace fuselo {
 
 namespace {
+
+void collectNames(const Container& art, std::set<std::string>& names) {
+    for (const auto& child : art.children()) {
+        names.insert(child->name());
+        if (const auto inner = std::dynamic_pointer_cast<Container>(child)) {
+            collectNames(*inner, names);
+        }
+    }
+}
 
 std::multiset<std::string_view> lyingItems(const Bout& bout) {
     std::multiset<std::string_view> names;
@@ -72,6 +83,40 @@ TEST(Death, ThrowsBackTheFirstTwoPowerUpsAndTwoWeaponsAndTheReliveStartsAfresh) 
     EXPECT_EQ(bout.model().velocity, bout.model().moveSpeed());
     EXPECT_TRUE(bout.hero().baseWeapon() && !bout.hero().weaponObj());
     EXPECT_TRUE(bout.canWalk());
+}
+
+TEST(Death, TheClipWearsTheRobotsHatOutfitAndFace) {
+    Bout bout({.mode = "kill"});
+    const auto firstFrameOfDeath = [&bout] {
+        strikeRobot(&bout.hero());
+        const SpriteProxy& floor = *bout.view().floorContainer();
+        const auto clip =
+            std::dynamic_pointer_cast<ReelProxy>(floor.getChildAt(floor.numChildren() - 1));
+        EXPECT_TRUE(clip);
+        const std::string picture = clip ? clip->texture()->encodePng() : "";
+        bout.framesUntil([&] { return bout.state() == RobotState::NORMAL; });
+        return picture;
+    };
+    const std::string own = firstFrameOfDeath();
+    EXPECT_EQ(firstFrameOfDeath(), own);
+    for (int RobotModel::*worn : {&RobotModel::hatID, &RobotModel::clothID, &RobotModel::expID}) {
+        bout.model().*worn = 3;
+        EXPECT_NE(firstFrameOfDeath(), own);
+        bout.model().*worn = 1;
+    }
+
+    // Every robot's breakdown shows what it wears on some of its frames.
+    for (int robot = 1; robot <= GameConfig::TOTAL_ROBOT; ++robot) {
+        const Ref<Clip> death = Attach::getReel("death_robot_" + std::to_string(robot));
+        std::set<std::string> names;
+        for (int frame = 1; frame <= death->totalFrames(); ++frame) {
+            death->gotoAndStop(frame);
+            collectNames(*death, names);
+        }
+        for (const char* worn : {"hat", "body", "exp"}) {
+            EXPECT_TRUE(names.contains(worn)) << worn << " of robot " << robot;
+        }
+    }
 }
 
 TEST(Death, IsNotUndoneByAStunOrImmunityThatEndsInTheSameFrame) {

@@ -67,6 +67,26 @@ TEST_P(Weapons, TheHammerStrikesTheNextCellAndItsOwnTwice) {
     EXPECT_EQ(bout.model().bombNum, 1);
 }
 
+TEST_P(Weapons, BothHammersAreHeardToLandWhenTheyLand) {
+    // The victims, and how far into each sound its knock or slam is heard, in frames. The wave
+    // reaches the wielder's own cell one frame after the slam.
+    const std::tuple<const char*, const char*, int, Cell, int> hammers[] = {
+        {"S_HammerProp", "sound_hammer", 1, ahead(1), 9},
+        {"S_TerminalHammerProp", "sound_TerminalHammer", 2, ahead(0), 14 + 1}};
+    for (const auto& [weapon, sound, victim, cell, knockFrames] : hammers) {
+        bout.give(weapon);
+        bout.place(victim, cell);
+        bout.fire();
+        bool played = false;
+        const int heard =
+            bout.framesUntil([&] { return played |= bout.takeSoundCount(sound) > 0; }, 40);
+        const int landed = bout.framesUntil([&] { return bout.isDead(victim); }, 40);
+        EXPECT_NEAR(landed, knockFrames, 1) << weapon;
+        EXPECT_EQ(heard > 0, riding) << weapon << " heard after " << heard;
+        bout.framesUntil([&] { return !bout.isFrozen(); });
+    }
+}
+
 TEST_P(Weapons, TheGloveBreaksOneBoxFetchesTheFartherPickUpAndIsNeverSpent) {
     bout.give("S_BoxingProp");
     bout.box(ahead(1));
@@ -184,6 +204,32 @@ TEST_P(Weapons, TheLightningWarnsSixCellsOfItsWedgeAndThenKillsThere) {
     EXPECT_EQ(bout.state(2), RobotState::INVINCIBLE);
     EXPECT_EQ(bout.player(0).killNum(), 2);
     EXPECT_FALSE(bout.isFrozen() || bout.hero().weaponObj());
+}
+
+TEST(Weapon, TheLightningStrikesWallsOnlyWhereItsWedgeLacksOpenCells) {
+    Bout bout;
+    const auto strike = [&bout](Cell from) {
+        bout.place(0, from);
+        bout.face(Direction::UP);
+        bout.give("S_LighteningProp");
+        bout.fire();
+        bout.frames(1);
+        std::vector<Cell> struck;
+        for (int y = 0; y < GameConfig::MAP_HEIGHT; ++y) {
+            for (int x = 0; x < GameConfig::MAP_WIDTH; ++x) {
+                if (bout.map().getFire({x, y})) {
+                    struck.push_back({x, y});
+                }
+            }
+        }
+        bout.framesUntil([&] { return bout.burningCells().empty() && !bout.isFrozen(); });
+        return struck;
+    };
+    // The outer ring is wall.
+    EXPECT_EQ(strike({8, 1}), (std::vector<Cell>{{7, 0}, {8, 0}, {9, 0}}));
+    const std::vector<Cell> fromRow2 = strike({8, 2});
+    ASSERT_EQ(fromRow2.size(), 6U);
+    EXPECT_EQ(std::ranges::count(fromRow2, 1, &Cell::y), 3) << "every open cell";
 }
 
 TEST_P(Weapons, TheLaserHitsOnceUpToTheFirstBoxAndPassesABombThatARobotStandsOn) {
