@@ -31,11 +31,11 @@ constexpr double SHORTEST_FLIGHT_SECONDS = 0.8;
 struct Worn {
     int hat;
     int cloth;
-    int expression;
 };
 
-/// The art of a death shows the robot's own look; its copies of the hat, the outfit and the face
-/// are told what the robot wears on every frame that builds them anew.
+/// The art of a death shows the robot's own look; its copies of the hat and the outfit are told
+/// what the robot wears on every frame that builds them anew. The face stays the dizzy one of the
+/// art, whatever face the robot wore, so that a breakdown always reads as one.
 void dress(const Container& art, const Worn& worn) {
     for (const auto& child : art.children()) {
         const auto part = std::dynamic_pointer_cast<Clip>(child);
@@ -43,8 +43,6 @@ void dress(const Container& art, const Worn& worn) {
             part->gotoAndStop(worn.hat);
         } else if (part && part->name() == "body") {
             part->gotoAndStop(worn.cloth);
-        } else if (part && part->name() == "exp") {
-            part->gotoAndStop(worn.expression);
         } else if (const auto inner = std::dynamic_pointer_cast<Container>(child)) {
             dress(*inner, worn);
         }
@@ -54,15 +52,14 @@ void dress(const Container& art, const Worn& worn) {
 /// Rasterised once for each robot and outfit in a match.
 Ref<ReelProxy> startDeathClip(const S_AbstractRobot& robot) {
     const RobotModel& model = *robot.model;
-    const Worn worn{model.hatID, model.clothID, model.expID};
+    const Worn worn{model.hatID, model.clothID};
     const Ref<Clip> art = Attach::getReel("death_robot_" + std::to_string(model.robotID));
     dress(*art, worn);
     for (int frame = 2; frame <= art->totalFrames(); ++frame) {
         art->setFrameScript(frame, {art.get(), [shown = art.get(), worn] { dress(*shown, worn); }});
     }
     const std::string outfit =
-        concat("_worn_", std::to_string(worn.hat), "_", std::to_string(worn.cloth), "_",
-               std::to_string(worn.expression));
+        concat("_worn_", std::to_string(worn.hat), "_", std::to_string(worn.cloth));
     auto clip = S_GameArtAssetManager::transMcToCustomClip(art, GameConfig::ASSET_SCALE, outfit);
     matchJuggler().add(clip);
     return clip;

@@ -85,7 +85,7 @@ TEST(Death, ThrowsBackTheFirstTwoPowerUpsAndTwoWeaponsAndTheReliveStartsAfresh) 
     EXPECT_TRUE(bout.canWalk());
 }
 
-TEST(Death, TheClipWearsTheRobotsHatOutfitAndFace) {
+TEST(Death, TheClipWearsTheRobotsHatAndOutfitWithTheDizzyFace) {
     Bout bout({.mode = "kill"});
     const auto firstFrameOfDeath = [&bout] {
         strikeRobot(&bout.hero());
@@ -99,11 +99,13 @@ TEST(Death, TheClipWearsTheRobotsHatOutfitAndFace) {
     };
     const std::string own = firstFrameOfDeath();
     EXPECT_EQ(firstFrameOfDeath(), own);
-    for (int RobotModel::*worn : {&RobotModel::hatID, &RobotModel::clothID, &RobotModel::expID}) {
+    for (int RobotModel::*worn : {&RobotModel::hatID, &RobotModel::clothID}) {
         bout.model().*worn = 3;
         EXPECT_NE(firstFrameOfDeath(), own);
         bout.model().*worn = 1;
     }
+    bout.model().expID = 3;
+    EXPECT_EQ(firstFrameOfDeath(), own);
 
     // Every robot's breakdown shows what it wears on some of its frames.
     for (int robot = 1; robot <= GameConfig::TOTAL_ROBOT; ++robot) {
@@ -113,7 +115,7 @@ TEST(Death, TheClipWearsTheRobotsHatOutfitAndFace) {
             death->gotoAndStop(frame);
             collectNames(*death, names);
         }
-        for (const char* worn : {"hat", "body", "exp"}) {
+        for (const char* worn : {"hat", "body"}) {
             EXPECT_TRUE(names.contains(worn)) << worn << " of robot " << robot;
         }
     }
