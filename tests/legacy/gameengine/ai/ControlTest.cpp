@@ -72,7 +72,8 @@ TEST_F(EarlierAIControl, RunsTheFirstStateThatWantsToAndBreaksRepeatsWithTheDefa
     EXPECT_EQ(decide(), "-a+dd") << "the repeat of the other state still counts";
 }
 
-TEST_F(EarlierAIControl, WaitsForItsAnswerTimeOnlyOnce) {
+// The frame loop gives this controller a turn in every frame, as it is the only one.
+TEST_F(EarlierAIControl, ThinksOncePerAnswerTime) {
     startBare("arcade", {8, 7});
     auto* control = game->make<AIControl>(bot());
     control->defaultStats = game->make<LoggedState>(control, "d", log);
@@ -81,11 +82,15 @@ TEST_F(EarlierAIControl, WaitsForItsAnswerTimeOnlyOnce) {
     control->start();
     frames(1);
     EXPECT_EQ(log, "");
-    frames(3);
-    EXPECT_EQ(log, "+dd-d+ddd");
+    frames(1);
+    EXPECT_EQ(log, "+dd");
+    frames(16);
+    EXPECT_EQ(log, "+dd") << "400 ms have not passed since the think";
+    frames(2);
+    EXPECT_EQ(log, "+dd-d+dd");
     control->stop();
-    frames(3);
-    EXPECT_EQ(log, "+dd-d+ddd");
+    frames(40);
+    EXPECT_EQ(log, "+dd-d+dd");
 }
 
 TEST_F(EarlierAIControl, WalksRoundAWallAndReportsEveryStep) {
