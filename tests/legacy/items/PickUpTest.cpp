@@ -177,6 +177,19 @@ TEST_F(LegacyPickUp, TheFrogHopsOverOneObstacleButNotTwo) {
     EXPECT_EQ(hero->view->position(), cornerOf({5, 5}));
 }
 
+// The landing is seen in the frame after the hop has reached the cell beyond.
+TEST_F(LegacyPickUp, TheFrogLandsOneFrameAfterItArrives) {
+    begin();
+    give(hero, "HorseProp");
+    addBox({6, 5}, false);
+    walk(RIGHT, 3);
+    ASSERT_TRUE(runUntil([&] { return hero->view->xPos() == cornerOf({7, 5}).x; }, 40));
+    EXPECT_NE(hero->view->mc->currentFrame(), 1);
+    frames(1);
+    EXPECT_EQ(hero->view->mc->currentFrame(), 1);
+    EXPECT_EQ(hero->view->position(), cornerOf({7, 5}));
+}
+
 TEST_F(LegacyPickUp, AFrogThatLandsOnAnotherRideCanDriveOn) {
     begin();
     give(hero, "HorseProp");
