@@ -167,14 +167,20 @@ TEST_F(EarlierAIControl, NothingIsReportedOrLeftPendingAfterDisposal) {
     }
 }
 
+/// The profiles that a mode gives this engine's computer players.
+std::vector<std::string> profilesOf(const char* mode, const char* difficulty) {
+    const XmlElement& node = XmlManager::xml().child(mode);
+    const XmlElement& lists = node.child("earlierAi") ? node.child("earlierAi") : node.child("ai");
+    return split(lists.child(difficulty).text(), '|');
+}
+
 TEST_F(EarlierAIControl, BuildsEveryProfileThatAModeNames) {
     start();
     int built = 0;
     for (const char* mode :
          {"ArcadeMode", "KillMode", "GreenZoneMode", "BlockHitMode", "SoccerMode", "PacManMode"}) {
         for (const char* difficulty : {"easy", "normal", "hard"}) {
-            const XmlElement& list = XmlManager::xml().child(mode).child("ai").child(difficulty);
-            for (const std::string& id : split(list.text(), '|')) {
+            for (const std::string& id : profilesOf(mode, difficulty)) {
                 const AIControl* control = AIFactory::createAIController(game->aiPlayers[0], id);
                 EXPECT_FALSE(control->stats.empty()) << id;
                 ++built;
@@ -183,6 +189,29 @@ TEST_F(EarlierAIControl, BuildsEveryProfileThatAModeNames) {
     }
     EXPECT_GE(built, 18);
     EXPECT_EQ(bot()->model->moveSpeed(), 1.7) << "the last profile is this engine's own";
+}
+
+// A step that takes more than ten frames is given up, and a walk without a cancel callback then
+// stands until its state's guard ticks: a robot slower than 1.5 gives up every walk in its first
+// steps. The green zone's ids, and so its profiles, are those of the current engine.
+TEST_F(EarlierAIControl, EveryProfileOfAModeWalksAStraightRoadToItsEnd) {
+    for (const char* mode :
+         {"ArcadeMode", "KillMode", "BlockHitMode", "SoccerMode", "PacManMode"}) {
+        for (const char* difficulty : {"easy", "normal", "hard"}) {
+            for (const std::string& id : profilesOf(mode, difficulty)) {
+                SCOPED_TRACE(id);
+                startBare("arcade", {2, 7});
+                AIPlayer* owner = game->aiPlayers[0];
+                owner->fsmAIController = AIFactory::createAIController(owner, id);
+                auto* control = static_cast<AIControl*>(owner->fsmAIController);
+                log.clear();
+                ASSERT_TRUE(order(control, {12, 7}));
+                frames(200);
+                EXPECT_EQ(log.back(), 'A') << log;
+                EXPECT_EQ(botCell(), (Cell{12, 7}));
+            }
+        }
+    }
 }
 
 // Both engines keep their profiles in one section, where the first of two like ids hides the other.
