@@ -136,6 +136,18 @@ TEST_F(EarlierAIControl, AStepIsGivenUpInItsEleventhFrame) {
     EXPECT_TRUE(bot()->model->movArr.empty());
 }
 
+// After a turn from a standstill a step takes more than ten frames, but the robot gets nearer.
+TEST_F(EarlierAIControl, AStepThatOnlyTakesLongIsNotGivenUp) {
+    startBare("arcade", {2, 7});
+    AIControl* control = wire();
+    bot()->model->setMoveSpeed(1.5);
+    walls({{5, 7}});
+    ASSERT_TRUE(order(control, {12, 7}));
+    frames(200);
+    EXPECT_EQ(log.back(), 'A') << log;
+    EXPECT_EQ(botCell(), (Cell{12, 7}));
+}
+
 TEST_F(EarlierAIControl, NothingIsReportedOrLeftPendingAfterDisposal) {
     startBare("arcade", {8, 7});
     const int before = pendingCalls();
