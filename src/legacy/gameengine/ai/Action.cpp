@@ -78,8 +78,8 @@ void Action::moveCtl() {
 void Action::orienta() {
     const Cell probe{robot_->getXGrid(direct_), robot_->getYGrid(direct_)};
     if (probe != aimG()) {
-        const double distance = std::exchange(aimDistance_, distanceToAim());
-        if (aimDistance_ >= distance && ++orientaCount_ > STEP_LIMIT_FRAMES) {
+        const double before = std::exchange(aimDistance_, distanceToAim());
+        if (aimDistance_ >= before && ++orientaCount_ > STEP_LIMIT_FRAMES) {
             cancel();
         }
         return;

@@ -136,18 +136,6 @@ TEST_F(EarlierAIControl, AStepIsGivenUpInItsEleventhFrame) {
     EXPECT_TRUE(bot()->model->movArr.empty());
 }
 
-// After a turn from a standstill a step takes more than ten frames, but the robot gets nearer.
-TEST_F(EarlierAIControl, AStepThatOnlyTakesLongIsNotGivenUp) {
-    startBare("arcade", {2, 7});
-    AIControl* control = wire();
-    bot()->model->setMoveSpeed(1.5);
-    walls({{5, 7}});
-    ASSERT_TRUE(order(control, {12, 7}));
-    frames(200);
-    EXPECT_EQ(log.back(), 'A') << log;
-    EXPECT_EQ(botCell(), (Cell{12, 7}));
-}
-
 TEST_F(EarlierAIControl, NothingIsReportedOrLeftPendingAfterDisposal) {
     startBare("arcade", {8, 7});
     const int before = pendingCalls();
@@ -203,12 +191,11 @@ TEST_F(EarlierAIControl, BuildsEveryProfileThatAModeNames) {
     EXPECT_EQ(bot()->model->moveSpeed(), 1.7) << "the last profile is this engine's own";
 }
 
-// A step that takes more than ten frames is given up, and a walk without a cancel callback then
-// stands until its state's guard ticks: a robot slower than 1.5 gives up every walk in its first
-// steps. The green zone's ids, and so its profiles, are those of the current engine.
-TEST_F(EarlierAIControl, EveryProfileOfAModeWalksAStraightRoadToItsEnd) {
+// A walk without a cancel callback that gives up a step stands until its state's guard ticks. The
+// slowest profiles take more than ten frames for every step.
+TEST_F(EarlierAIControl, EveryProfileOfAModeWalksALongRoadToItsEnd) {
     for (const char* mode :
-         {"ArcadeMode", "KillMode", "BlockHitMode", "SoccerMode", "PacManMode"}) {
+         {"ArcadeMode", "KillMode", "GreenZoneMode", "BlockHitMode", "SoccerMode", "PacManMode"}) {
         for (const char* difficulty : {"easy", "normal", "hard"}) {
             for (const std::string& id : profilesOf(mode, difficulty)) {
                 SCOPED_TRACE(id);
@@ -216,6 +203,7 @@ TEST_F(EarlierAIControl, EveryProfileOfAModeWalksAStraightRoadToItsEnd) {
                 AIPlayer* owner = game->aiPlayers[0];
                 owner->fsmAIController = AIFactory::createAIController(owner, id);
                 auto* control = static_cast<AIControl*>(owner->fsmAIController);
+                walls({{5, 7}});
                 log.clear();
                 ASSERT_TRUE(order(control, {12, 7}));
                 frames(200);
