@@ -75,7 +75,7 @@ ModeRules::Pool AbstractGameMode::buildPool() const {
 AIPlayer* AbstractGameMode::createAIPlayer() {
     const int clothId = randomIndex(OUTFITS);
     const int hatId = randomIndex(OUTFITS);
-    // A mode whose profiles serve the current engine alone names this engine's own beside them.
+    // A mode whose shared profiles do not suit this engine names its own under `earlierAi`.
     const XmlElement& own = node().child("earlierAi");
     const XmlElement& lists = own ? own : node().child("ai");
     const auto profiles = split(lists.child(GameModel::difficulty).text(), '|');
