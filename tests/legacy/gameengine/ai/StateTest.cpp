@@ -1,9 +1,11 @@
 #include "legacy/bombs/Bomb.h"
+#include "legacy/gameengine/ai/AIFactory.h"
 #include "legacy/gameengine/ai/AIMatch.h"
 #include "legacy/gameengine/ai/state/AttackStates.h"
 #include "legacy/gameengine/ai/state/StateEscape.h"
 #include "legacy/gameengine/ai/state/StateFollow.h"
 #include "legacy/gameengine/ai/state/StateKick.h"
+#include "legacy/gameengine/gameMode/IGameMode.h"
 #include "legacy/items/ItemClass.h"
 #include "legacy/maps/platform/Flag.h"
 #include "legacy/maps/platform/Hazards.h"
@@ -224,6 +226,21 @@ TEST_F(EarlierAIStates, KicksAYoungBombTowardsARobotOnlyAsTheDefaultState) {
     bomb({4, 9}, KICKABLE_FUSE_FRAMES);
     kick->update();
     EXPECT_TRUE(kick->actionComplete);
+}
+
+// The mode's own profiles, not a made-up one, must leave room for the kick.
+TEST_F(EarlierAIStates, InSoccerTheModesComputersKickBombsAtOthers) {
+    for (const char* difficulty : {"easy", "hard"}) {
+        SCOPED_TRACE(difficulty);
+        startBare("soccer", {8, 9}, difficulty);
+        place(human(), {8, 2});
+        const Bomb* ball = bomb({8, 7}, 400);
+        AIPlayer* owner = game->aiPlayers.at(0);
+        const std::string profile = game->modeController->createAIPlayer()->aiID;
+        owner->fsmAIController = AIFactory::createAIController(owner, profile);
+        owner->fsmAIController->start();
+        EXPECT_TRUE(host.runUntil([&] { return ball->yN() < 6; }, 8));
+    }
 }
 
 TEST_F(EarlierAIStates, TakesAFlagAndDefendsIt) {
