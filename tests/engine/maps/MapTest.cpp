@@ -132,8 +132,10 @@ TEST_F(Arena, ATreasureBoxGivesByItsChancesAndIsCountedOutOnce) {
     EXPECT_EQ(smash(match.make<S_TreasureBox>(Cell{3, 5}, 1, 0, 0)), "S_TreasureProp");
     smash(match.make<S_TreasureBox>(Cell{6, 8}, 0, 1, 0));
     smash(match.make<S_TreasureBox>(Cell{10, 11}, 0, 0, 1));
-    EXPECT_EQ(typeid(*map.getBomb({6, 8}).at(0)), typeid(S_DropBombs));
-    EXPECT_EQ(typeid(*map.getBomb({10, 11}).at(0)), typeid(S_SuperDropBomb));
+    const auto* dropped = map.getBomb({6, 8}).at(0);
+    const auto* superDropped = map.getBomb({10, 11}).at(0);
+    EXPECT_EQ(typeid(*dropped), typeid(S_DropBombs));
+    EXPECT_EQ(typeid(*superDropped), typeid(S_SuperDropBomb));
 
     auto* box = match.make<S_TreasureBox>(Cell{12, 3}, 1, 0, 0);
     EXPECT_EQ(drops.treasureBox, 1);

@@ -314,7 +314,7 @@ TEST_F(Tiles, ReboundsWallOffTheirShapeAndTurnOnlyFlyingSkyBombs) {
         auto* bomb = match.make<S_DropBombs>(nullptr, sensitive - getStep(in) * 2);
         match.frames(1);
         bomb->kick(in, 6);
-        ASSERT_GT(framesUntil([&] { return bomb->flyingDirection != in; }, 20), 0);
+        ASSERT_GT(framesUntil([&, in = in] { return bomb->flyingDirection != in; }, 20), 0);
         EXPECT_EQ(bomb->flyingDirection, out);
         EXPECT_EQ(bomb->cell(), sensitive);
         bomb->dispose();

@@ -187,7 +187,7 @@ TEST(Ice, CarriesARobotOffTheCellAndRefusesItsWeaponMeanwhile) {
     EXPECT_FALSE(bout.isFrozen());
 
     bout.framesUntil([&] { return !bout.model().isOnIce; }, 30);
-    EXPECT_EQ(bout.hero().view->cell(), Cell(9, 7));
+    EXPECT_EQ(bout.hero().view->cell(), (Cell{9, 7}));
     EXPECT_EQ(bout.hero().view->currentArmature()->name(), "_Right");
 }
 

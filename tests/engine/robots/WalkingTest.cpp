@@ -65,7 +65,7 @@ TEST_P(Walking, ShowsOneFigureOfThatDirectionWhichWalksAndStands) {
     EXPECT_EQ(figure->name(), nameOf(GetParam()));
     EXPECT_EQ(figure->currentAnimation(), "move");
     EXPECT_EQ(figure->display()->scaleX(), GetParam() == Direction::RIGHT ? -1 : 1);
-    EXPECT_EQ(figure->display()->position(), bout.position() + Point(15, 10));
+    EXPECT_EQ(figure->display()->position(), (bout.position() + Point{15, 10}));
     EXPECT_EQ(bout.displayCount(), displays);
 
     const Point stood = bout.position();
@@ -81,8 +81,8 @@ TEST(RobotCells, TheOwnCellAndTheArrivalCellChangeAtTheirOwnPixels) {
         hero.view->setPosition({x, y});
         return hero;
     };
-    EXPECT_EQ(at(44.9, 49.9).view->cell(), Cell(1, 1));
-    EXPECT_EQ(at(45, 50).view->cell(), Cell(2, 2));
+    EXPECT_EQ(at(44.9, 49.9).view->cell(), (Cell{1, 1}));
+    EXPECT_EQ(at(45, 50).view->cell(), (Cell{2, 2}));
     EXPECT_EQ(at(34, 30).getXGrid(Direction::LEFT), 1);
     EXPECT_EQ(at(35, 30).getXGrid(Direction::LEFT), 2);
     EXPECT_EQ(at(30, 54).getYGrid(Direction::DOWN), 1);
@@ -149,7 +149,7 @@ TEST(Keys, EachOfTwoPlayersHearsOnlyItsOwn) {
     bout.place(1, {3, 3});
     bout.hold('D', 10);
     bout.press(Key::ENTER);
-    EXPECT_EQ(bout.hero().view->cell(), Cell(9, 7));
+    EXPECT_EQ(bout.hero().view->cell(), (Cell{9, 7}));
     EXPECT_EQ(bout.robot(1).view->position(), cornerOf({3, 3}));
     EXPECT_EQ(bout.model(0).bombNum, 0);
     EXPECT_EQ(bout.model(1).bombNum, 1);
@@ -168,7 +168,7 @@ TEST(Keys, AVirtualKeyboardTakesOverAnyRobot) {
     keys.dispatchEvent(AIEvent(RobotAction::KEY_UP, "_Left"));
     keys.turnHandle(Direction::UP);
     bout.frames(20);
-    EXPECT_EQ(bout.hero().view->cell(), Cell(7, 7));
+    EXPECT_EQ(bout.hero().view->cell(), (Cell{7, 7}));
     EXPECT_EQ(bout.model().robotDirect, Direction::UP);
     EXPECT_EQ(bout.map().getBomb(Bout::MIDDLE).size(), 1U);
 }
