@@ -142,7 +142,7 @@ TEST(GlPainter, RunsFiltersAndBatchesBelowTheStage) {
         }
     };
     HeadlessHost host({.gpu = true});
-    const auto root = create<Container>();
+    auto root = create<Container>();
     const auto filtered = create<Container>();
     filtered->addChild(square({0, 0, 100, 100}, 0xFF0000));
     filtered->setFragmentFilter(create<SwapOnTheRight>());
@@ -152,7 +152,9 @@ TEST(GlPainter, RunsFiltersAndBatchesBelowTheStage) {
     batch->quads.assign(2, {{{{0, 60}, {20, 60}, {0, 80}, {20, 80}}}, 0x00FF00, 0.5});
     root->addChild(filtered);
     root->addChild(batch);
-    GpuView::start({0, 0, 100, 100}, [root] { return root; })->setViewport({100, 0, 200, 200});
+    GpuView::start({0, 0, 100, 100}, [root]() mutable {
+        return std::move(root);
+    })->setViewport({100, 0, 200, 200});
     theStage().addChild(square({100, 0, 20, 20}, 0xFFFFFF));
     host.runFrames(1);
 
