@@ -93,7 +93,7 @@ TEST(Death, TheClipWearsTheRobotsHatAndOutfitWithTheDizzyFace) {
         const auto clip =
             std::dynamic_pointer_cast<ReelProxy>(floor.getChildAt(floor.numChildren() - 1));
         EXPECT_TRUE(clip);
-        const std::string picture = clip ? clip->texture()->encodePng() : "";
+        std::string picture = clip ? clip->texture()->encodePng() : "";
         bout.framesUntil([&] { return bout.state() == RobotState::NORMAL; });
         return picture;
     };

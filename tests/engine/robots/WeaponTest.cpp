@@ -78,9 +78,10 @@ TEST_P(Weapons, BothHammersAreHeardToLandWhenTheyLand) {
         bout.place(victim, cell);
         bout.fire();
         bool played = false;
-        const int heard =
-            bout.framesUntil([&] { return played |= bout.takeSoundCount(sound) > 0; }, 40);
-        const int landed = bout.framesUntil([&] { return bout.isDead(victim); }, 40);
+        const int heard = bout.framesUntil(
+            [&, sound = sound] { return played |= bout.takeSoundCount(sound) > 0; }, 40);
+        const int landed =
+            bout.framesUntil([&, victim = victim] { return bout.isDead(victim); }, 40);
         EXPECT_NEAR(landed, knockFrames, 1) << weapon;
         EXPECT_EQ(heard > 0, riding) << weapon << " heard after " << heard;
         bout.framesUntil([&] { return !bout.isFrozen(); });
