@@ -11,6 +11,7 @@
 #include "engine/maps/center/StillCenters.h"
 #include "engine/maps/platform/S_AbstractPlatform.h"
 #include "engine/maps/platform/S_Rebound.h"
+#include "foundation/GameConfig.h"
 #include "foundation/tool/S_GameArtAssetManager.h"
 #include "support/MatchFixture.h"
 
@@ -54,6 +55,14 @@ TEST_F(Arena, CellsOutsideHoldNothingAndTakeNoWrites) {
         EXPECT_TRUE(map.getRobot(cell).empty());
     }
     EXPECT_EQ(match.game().currentItemsNum, 0);
+}
+
+TEST_F(Arena, TheFindersLeaveOutTheFirstColumnAndRowButNotTheLast) {
+    const auto cells = map.findCells([](Cell) { return true; });
+    ASSERT_EQ(std::ssize(cells), (GameConfig::MAP_WIDTH - 1) * (GameConfig::MAP_HEIGHT - 1));
+    EXPECT_EQ(cells.front(), Cell(1, 1));
+    EXPECT_EQ(cells[1], Cell(1, 2));
+    EXPECT_EQ(cells.back(), Cell(GameConfig::MAP_WIDTH - 1, GameConfig::MAP_HEIGHT - 1));
 }
 
 TEST_F(Arena, ABombRaisesTheCostOfItsArmsUpToTheFirstBox) {
