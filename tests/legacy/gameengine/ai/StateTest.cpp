@@ -7,6 +7,7 @@
 #include "legacy/gameengine/ai/state/StateKick.h"
 #include "legacy/gameengine/gameMode/IGameMode.h"
 #include "legacy/items/ItemClass.h"
+#include "legacy/items/weapons/AbstractWeapon.h"
 #include "legacy/maps/platform/Flag.h"
 #include "legacy/maps/platform/Hazards.h"
 
@@ -251,6 +252,27 @@ TEST_F(EarlierAIStates, TakesAFlagAndDefendsIt) {
     place(human(), {11, 9});
     EXPECT_TRUE(host.runUntil([&] { return isDead(human()); }, 3));
     EXPECT_TRUE(host.runUntil([&] { return bot()->player->scoreData() == 1; }, 3));
+}
+
+TEST_F(EarlierAIStates, ADefenderHoldsItsFireAcrossABombButNotWithCompanyOnItsCell) {
+    startBare("greenZone", {10, 9});
+    make<Flag>(Cell{10, 9});
+    AbstractItem* flamer = makeItem(game.get(), "FlamerProp", {10, 9});
+    flamer->changeStage(bot());
+    flamer->eatProp();
+    AbstractState* defence = only("Defence");
+    const auto strikes = [&] {
+        return host.runUntil([&] { return bot()->view->weaponObj()->weaponPlay != nullptr; }, 2);
+    };
+    place(human(), {10, 12});
+    bomb({10, 11}, 400);
+    ASSERT_EQ(defence->checkTransitions(), defence);
+    defence->update();
+    EXPECT_FALSE(strikes());
+
+    place(robot(2), {10, 9});
+    defence->update();
+    EXPECT_TRUE(strikes());
 }
 
 TEST_F(EarlierAIStates, FollowsAHumanOnlyInItsHomeQuarter) {
