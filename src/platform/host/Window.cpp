@@ -48,31 +48,57 @@ public:
 };
 
 /// Asks the OpenGL driver what it is, in a process of its own: a software driver would stay in
-/// memory for good, and a broken one takes only that process with it.
-std::optional<std::string> probeOpenGl() {
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) {
-        return std::nullopt;
+/// memory for good, and a broken one takes only that process with it. The child must start before
+/// this process connects to the display, and it answers while this one does so.
+class OpenGlProbe {
+public:
+    OpenGlProbe() {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) {
+            return;
+        }
+        const auto [readEnd, writeEnd] = ends;
+        child_ = fork();
+        if (child_ == 0) {
+            alarm(PROBE_LIMIT_SECONDS);
+            SDL_Window* window =
+                SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+            const bool hasContext = window && SDL_GL_CreateContext(window);
+            const std::string driver = hasContext ? GlPainter::describeDriver().value_or("") : "";
+            _exit(write(writeEnd, driver.data(), driver.size()) < 0 ? 1 : 0);
+        }
+        close(writeEnd);
+        readEnd_ = readEnd;
     }
-    const auto [readEnd, writeEnd] = ends;
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(PROBE_LIMIT_SECONDS);
-        SDL_Window* window =
-            SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        const bool hasContext = window && SDL_GL_CreateContext(window);
-        const std::string driver = hasContext ? GlPainter::describeDriver().value_or("") : "";
-        _exit(write(writeEnd, driver.data(), driver.size()) < 0 ? 1 : 0);
+
+    OpenGlProbe(const OpenGlProbe&) = delete;
+    OpenGlProbe& operator=(const OpenGlProbe&) = delete;
+    ~OpenGlProbe() { finish(); }
+
+    /// Waits for the child.
+    std::optional<std::string> answer() {
+        if (readEnd_ < 0) {
+            return std::nullopt;
+        }
+        std::array<char, 256> text{};
+        const auto length = read(readEnd_, text.data(), text.size());
+        finish();
+        return length > 0 ? std::optional(std::string(text.data(), length)) : std::nullopt;
     }
-    close(writeEnd);
-    std::array<char, 256> answer{};
-    const auto length = read(readEnd, answer.data(), answer.size());
-    close(readEnd);
-    if (child > 0) {
-        waitpid(child, nullptr, 0);
+
+private:
+    void finish() {
+        if (readEnd_ >= 0) {
+            close(std::exchange(readEnd_, -1));
+        }
+        if (child_ > 0) {
+            waitpid(std::exchange(child_, -1), nullptr, 0);
+        }
     }
-    return length > 0 ? std::optional(std::string(answer.data(), length)) : std::nullopt;
-}
+
+    pid_t child_ = -1;
+    int readEnd_ = -1;
+};
 
 /// The largest of 1, 1.5, 2 ... at which the stage fits the desktop.
 double chooseFactor() {
@@ -101,10 +127,14 @@ struct Window::Native {
     void* paintedPixels = nullptr;
 };
 
-Window::Window(const std::string& title, bool trustAnyOpenGl)
-    : driver_(trustAnyOpenGl ? "OpenGL" : probeOpenGl()),
-      native_(std::make_unique<Native>()),
-      factor_(chooseFactor()) {
+Window::Window(const std::string& title, bool trustAnyOpenGl) {
+    std::optional<OpenGlProbe> probe;
+    if (!trustAnyOpenGl) {
+        probe.emplace();
+    }
+    native_ = std::make_unique<Native>();
+    factor_ = chooseFactor();
+    driver_ = probe ? probe->answer() : "OpenGL";
     if (driver_ && !contains(*driver_, "software") && !startOpenGl(title)) {
         driver_.reset();
     }
