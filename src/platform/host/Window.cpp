@@ -4,7 +4,9 @@
 #include <array>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <cairo.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,7 +127,23 @@ struct Window::Native {
 
     /// The pixels that Cairo paints into, while they are the window's own.
     void* paintedPixels = nullptr;
+
+    /// The connection to an X server, or -1 on another kind of display.
+    int connection = -1;
 };
+
+namespace {
+
+int connectionOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        return ConnectionNumber(info.info.x11.display);
+    }
+    return -1;
+}
+
+}  // namespace
 
 Window::Window(const std::string& title, bool trustAnyOpenGl) {
     std::optional<OpenGlProbe> probe;
@@ -148,6 +166,7 @@ Window::Window(const std::string& title, bool trustAnyOpenGl) {
     SDL_SetWindowMinimumSize(native_->window.get(), Stage::START_WIDTH / 2,
                              Stage::START_HEIGHT / 2);
     SDL_ShowWindow(native_->window.get());
+    native_->connection = connectionOf(native_->window.get());
 }
 
 Window::~Window() = default;
@@ -235,6 +254,24 @@ void Window::update() {
     if (painter_->paint(width, height, pixelFactor())) {
         static_cast<GlPainter&>(*painter_).present();
         SDL_GL_SwapWindow(window);
+    }
+}
+
+void Window::waitForEvents(int milliseconds) {
+    if (native_->connection < 0) {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+        return;
+    }
+    // SDL's own wait reads the connection several times a turn, which is most of what a resting
+    // screen costs. One pump takes in all that earlier calls left unread, so that the poll
+    // wakes only for what is new.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+        return;
+    }
+    pollfd connection{.fd = native_->connection, .events = POLLIN, .revents = 0};
+    if (poll(&connection, 1, milliseconds) > 0) {
+        SDL_PumpEvents();
     }
 }
 
