@@ -107,6 +107,7 @@ void RasterCache::beginFrame(Quality quality, const Rect& picture) {
     quality_ = quality;
     picture_ = picture;
     ++frame_;
+    awaitsExactPixels_ = false;
     missedSizes_.forgetBefore(frame_ - 1);
     missedGraphics_.forgetBefore(frame_ - std::min(frame_, CALM_FRAMES));
     trim();
@@ -158,8 +159,10 @@ bool RasterCache::deservesExactPixels(const Request& request) {
     if (const Rect area = request.area(); std::max(area.width, area.height) > MAX_SIDE) {
         return false;
     }
-    return patient_ || missedGraphics_.note(request.graphic.id(), frame_) == 1 ||
-           missedSizes_.note(request.key, frame_) >= STEADY_FRAMES;
+    const bool deserves = patient_ || missedGraphics_.note(request.graphic.id(), frame_) == 1 ||
+                          missedSizes_.note(request.key, frame_) >= STEADY_FRAMES;
+    awaitsExactPixels_ = awaitsExactPixels_ || !deserves;
+    return deserves;
 }
 
 std::optional<Placement> RasterCache::place(const DrawItem& item) {
