@@ -1,7 +1,5 @@
 #include "engine/items/ItemClass.h"
 
-#include <algorithm>
-
 #include "engine/items/rides/Rides.h"
 #include "engine/items/rides/S_DragonProp.h"
 #include "engine/items/rides/S_FrogProp.h"
@@ -16,8 +14,6 @@
 #include "engine/items/weapons/S_PackageBombProp.h"
 #include "engine/items/weapons/S_TerminalHammerProp.h"
 #include "engine/match/S_GameController.h"
-#include "platform/core/Error.h"
-#include "platform/core/Strings.h"
 
 namespace fuselo {
 
@@ -64,14 +60,11 @@ std::span<const PickUpClass> allItemClasses() {
 }
 
 const PickUpClass* findItemClass(std::string_view name) {
-    const auto* found = std::ranges::find(CLASSES, name, &PickUpClass::name);
-    return found == std::end(CLASSES) ? nullptr : found;
+    return findPickUpClass(CLASSES, name);
 }
 
 const PickUpClass* itemClassOf(const IPickUp& item) {
-    const auto* found = std::ranges::find_if(
-        CLASSES, [&item](const PickUpClass& candidate) { return candidate.isClassOf(item); });
-    return found == std::end(CLASSES) ? nullptr : found;
+    return pickUpClassOf(CLASSES, item);
 }
 
 S_AbstractItem* makeItem(S_GameController* game, const PickUpClass& itemClass, Cell cell) {
@@ -79,17 +72,11 @@ S_AbstractItem* makeItem(S_GameController* game, const PickUpClass& itemClass, C
 }
 
 S_AbstractItem* makeItem(S_GameController* game, std::string_view className, Cell cell) {
-    const PickUpClass* itemClass = findItemClass(className);
-    if (!itemClass) {
-        throw LookupError(concat("No pick-up class is named ", className));
-    }
-    return makeItem(game, *itemClass, cell);
+    return makeItem(game, requirePickUpClass(CLASSES, className), cell);
 }
 
 void registerItemClasses() {
-    for (const PickUpClass& itemClass : CLASSES) {
-        PickUpRegistry::add(itemClass);
-    }
+    PickUpRegistry::addAll(CLASSES);
 }
 
 }  // namespace fuselo

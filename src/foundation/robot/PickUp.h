@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <typeinfo>
 
@@ -45,6 +46,17 @@ struct PickUpRegistry {
     /// Each answers null for what was not registered.
     static const PickUpClass* getClassByName(std::string_view name);
     static const PickUpClass* classOf(const IPickUp& pickUp);
+
+    /// Adds each record of an engine's table.
+    static void addAll(std::span<const PickUpClass> classes);
 };
+
+/// The look-ups that each engine makes in its own table of classes. Each of the first two answers
+/// null for what the table lacks.
+const PickUpClass* findPickUpClass(std::span<const PickUpClass> classes, std::string_view name);
+const PickUpClass* pickUpClassOf(std::span<const PickUpClass> classes, const IPickUp& pickUp);
+
+/// An unknown name is a `LookupError`.
+const PickUpClass& requirePickUpClass(std::span<const PickUpClass> classes, std::string_view name);
 
 }  // namespace fuselo

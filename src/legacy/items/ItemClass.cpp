@@ -1,7 +1,5 @@
 #include "legacy/items/ItemClass.h"
 
-#include <algorithm>
-
 #include "legacy/bombs/Bomb.h"
 #include "legacy/gameengine/Game.h"
 #include "legacy/items/collection/CoinProp.h"
@@ -13,8 +11,6 @@
 #include "legacy/items/tools/ShieldProp.h"
 #include "legacy/items/weapons/ModeWeapons.h"
 #include "legacy/items/weapons/ThrownWeapons.h"
-#include "platform/core/Error.h"
-#include "platform/core/Strings.h"
 
 namespace fuselo::legacy {
 
@@ -76,14 +72,11 @@ constexpr PickUpClass CLASSES[] = {
 }  // namespace
 
 const PickUpClass* findItemClass(std::string_view name) {
-    const auto* found = std::ranges::find(CLASSES, name, &PickUpClass::name);
-    return found == std::end(CLASSES) ? nullptr : found;
+    return findPickUpClass(CLASSES, name);
 }
 
 const PickUpClass* itemClassOf(const IPickUp& item) {
-    const auto* found = std::ranges::find_if(
-        CLASSES, [&item](const PickUpClass& candidate) { return candidate.isClassOf(item); });
-    return found == std::end(CLASSES) ? nullptr : found;
+    return pickUpClassOf(CLASSES, item);
 }
 
 AbstractItem* makeItem(Game* game, const PickUpClass& itemClass, Cell cell) {
@@ -91,17 +84,11 @@ AbstractItem* makeItem(Game* game, const PickUpClass& itemClass, Cell cell) {
 }
 
 AbstractItem* makeItem(Game* game, std::string_view className, Cell cell) {
-    const PickUpClass* itemClass = findItemClass(className);
-    if (!itemClass) {
-        throw LookupError(concat("No pick-up class is named ", className));
-    }
-    return makeItem(game, *itemClass, cell);
+    return makeItem(game, requirePickUpClass(CLASSES, className), cell);
 }
 
 void registerItemClasses() {
-    for (const PickUpClass& itemClass : CLASSES) {
-        PickUpRegistry::add(itemClass);
-    }
+    PickUpRegistry::addAll(CLASSES);
 }
 
 }  // namespace fuselo::legacy
