@@ -6,6 +6,7 @@
 #include "platform/gpu/GpuView.h"
 #include "platform/gpu/QuadBatch.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/paint/RasterCache.h"
 #include "platform/paint/SoftwarePainter.h"
 #include "platform/skeleton/ArmatureFactory.h"
 #include "support/TestArt.h"
@@ -130,6 +131,32 @@ TEST(Bitmap, StaysSharpWhenEnlargedOnlyAtHighQuality) {
     EXPECT_EQ(sharp->pixel(10, 40), 0xFFFFFFFFU);
     theStage().setQuality(Quality::Low);
     EXPECT_LE(distance(host.screenshot()->pixel(10, 40), 0x808080), 1);
+}
+
+TEST(RasterCache, KeepsWhatComesAndGoesBesideALargeRasterOnEveryFrame) {
+    struct Blank : Graphic {
+        explicit Blank(double side) : Graphic({0, 0, side, side}) {}
+        void paint(const Canvas& /*canvas*/) const override {}
+    };
+    // Larger on its own than the smallest budget.
+    constexpr double LARGE_SIDE = 2600;
+    const DrawItem large{std::make_shared<Blank>(LARGE_SIDE), {}};
+    const std::array<DrawItem, 3> small{DrawItem{std::make_shared<Blank>(50), {}},
+                                        DrawItem{std::make_shared<Blank>(50), {}},
+                                        DrawItem{std::make_shared<Blank>(50), {}}};
+    RasterCache cache;
+    std::vector<Ref<const Raster>> firstRasters;
+    for (int frame = 0; frame < 7; ++frame) {
+        cache.beginFrame(Quality::High, {0, 0, 100, 100});
+        ASSERT_TRUE(cache.place(large));
+        const auto placed = cache.place(small[frame % small.size()]);
+        ASSERT_TRUE(placed);
+        if (frame < static_cast<int>(small.size())) {
+            firstRasters.push_back(placed->raster);
+        } else {
+            EXPECT_EQ(placed->raster, firstRasters[frame % small.size()]) << frame;
+        }
+    }
 }
 
 TEST(GlPainter, RunsFiltersAndBatchesBelowTheStage) {
