@@ -137,7 +137,14 @@ void Blitter::copy(const Placement& placement, const Rect& area) const {
                                   static_cast<int>(area.y - placement.matrix.ty) * width +
                                   static_cast<int>(area.x - placement.matrix.tx);
     const std::uint16_t share = shareOf(placement);
+    const bool covers =
+        share == WHOLE && placement.matrix.apply(placement.raster->solid).intersected(area) == area;
     for (int y = 0; y < area.height; ++y) {
+        if (covers) {
+            std::memcpy(row(static_cast<int>(area.y) + y) + static_cast<int>(area.x),
+                        source + y * width, static_cast<std::size_t>(area.width) * sizeof *source);
+            continue;
+        }
         blendRow(row(static_cast<int>(area.y) + y) + static_cast<int>(area.x), source + y * width,
                  static_cast<int>(area.width), share);
     }

@@ -77,6 +77,33 @@ void repaint(const Blitter& blitter, const std::vector<Placement>& placements, c
     }
 }
 
+/// Areas are repainted in bands of this many rows, which stay in the processor's cache while all
+/// that lies over them is laid.
+constexpr double BAND_ROWS = 16;
+
+void repaintInBands(const Blitter& blitter, const std::vector<Placement>& placements,
+                    const Rect& area) {
+    for (double y = area.y; y < area.bottom(); y += BAND_ROWS) {
+        repaint(blitter, placements,
+                {area.x, y, area.width, std::min(BAND_ROWS, area.bottom() - y)});
+    }
+}
+
+/// A placement over this share of the picture or more, with no solid part, veils what lies below.
+constexpr double VEIL_SHARE = 0.5;
+
+using Iterator = std::vector<Placement>::const_iterator;
+
+/// The topmost veil, or the end.
+Iterator veilOf(const std::vector<Placement>& placements, const Rect& whole) {
+    const auto veils = [&whole](const Placement& placement) {
+        return placement.raster->solid.empty() &&
+               sizeOf(placement.area) >= VEIL_SHARE * sizeOf(whole);
+    };
+    const auto found = std::find_if(placements.rbegin(), placements.rend(), veils);
+    return found == placements.rend() ? placements.end() : std::prev(found.base());
+}
+
 }  // namespace
 
 void SoftwarePainter::setTarget(Surface target) {
@@ -89,14 +116,58 @@ bool SoftwarePainter::render(const Scene& scene, const Scene* previous) {
         target_ = Surface::opaqueImage(scene.width, scene.height);
     }
     const Rect whole{0, 0, static_cast<double>(scene.width), static_cast<double>(scene.height)};
+    if (const auto veil = veilOf(scene.placements, whole); veil != scene.placements.end()) {
+        return renderVeiled(scene.placements, veil, previous ? &previous->placements : nullptr);
+    }
+    below_ = nullptr;
+    belowShows_.clear();
     changedAreas_ =
         previous ? differences(previous->placements, scene.placements) : std::vector{whole};
+    return repaintChanges(scene.placements);
+}
+
+bool SoftwarePainter::renderVeiled(const std::vector<Placement>& placements, Iterator veil,
+                                   const std::vector<Placement>* previous) {
+    const Rect whole{0, 0, static_cast<double>(target_.width()),
+                     static_cast<double>(target_.height())};
+    const Iterator previousVeil = previous ? veilOf(*previous, whole) : Iterator{};
+    const bool keepsBelow = below_ && previous && previousVeil != previous->end();
+    if (!keepsBelow) {
+        below_ = std::make_shared<Raster>();
+        below_->image = Surface::opaqueImage(target_.width(), target_.height());
+        below_->solid = whole;
+    }
+    std::vector<Placement> under(placements.begin(), veil);
+    const std::vector<Rect> changedBelow =
+        keepsBelow ? differences(belowShows_, under) : std::vector{whole};
+    const Blitter blitter(below_->image);
+    for (const Rect& area : changedBelow) {
+        repaintInBands(blitter, under, area);
+    }
+    belowShows_ = std::move(under);
+
+    const std::vector<Placement> shown = overBelow(veil, placements.end());
+    changedAreas_ = keepsBelow ? differences(overBelow(previousVeil, previous->end()), shown)
+                               : std::vector{whole};
+    for (const Rect& area : changedBelow) {
+        addArea(changedAreas_, area);
+    }
+    return repaintChanges(shown);
+}
+
+std::vector<Placement> SoftwarePainter::overBelow(Iterator first, Iterator last) const {
+    std::vector<Placement> placements{{.raster = below_, .area = below_->solid}};
+    placements.insert(placements.end(), first, last);
+    return placements;
+}
+
+bool SoftwarePainter::repaintChanges(const std::vector<Placement>& placements) {
     if (changedAreas_.empty()) {
         return false;
     }
     const Blitter blitter(target_);
     for (const Rect& area : changedAreas_) {
-        repaint(blitter, scene.placements, area);
+        repaintInBands(blitter, placements, area);
     }
     target_.changed();
     return true;

@@ -106,6 +106,44 @@ TEST(SoftwarePainter, RepaintsOnlyWhatChangedAndLeavesNoTraces) {
     EXPECT_EQ(largestDistance(*patched, *host.screenshot()), 0);
 }
 
+TEST(SoftwarePainter, KeepsWhatLiesBelowAVeilExactlyAsItChanges) {
+    struct Step {
+        bool veilMoves;
+        bool veilShows;
+    };
+    constexpr std::array STEPS{Step{true, true},  Step{true, true},  Step{false, true},
+                               Step{false, true}, Step{false, true}, Step{true, false},
+                               Step{true, true},  Step{false, true}, Step{true, true}};
+    constexpr double PICTURE_PIXELS = 200 * 150;
+    HeadlessHost host;
+    theStage().resize(200, 150);
+    const auto veil = create<Shape>();
+    veil->fillRect({-50, -50, 300, 250}, 0x000040, 0.6);
+    const auto below = square({0, 0, 20, 20}, 0x00FF00);
+    const auto above = square({0, 0, 10, 10}, 0xFF0000);
+    for (const auto& object : {square({0, 0, 200, 150}, 0xFFFFFF), below, veil, above}) {
+        theStage().addChild(object);
+    }
+    auto& painter = dynamic_cast<SoftwarePainter&>(host.painter());
+    host.paintEveryFrame();
+    for (int frame = 0; frame < static_cast<int>(STEPS.size()); ++frame) {
+        below->setPosition(frame * 17, frame * 9);
+        above->setPosition(150 - frame * 13, frame * 11);
+        veil->setVisible(STEPS[frame].veilShows);
+        if (STEPS[frame].veilMoves) {
+            veil->setX(frame * 5);
+        }
+        host.runFrames(1);
+        for (const Rect& area : painter.changedAreas()) {
+            EXPECT_TRUE(STEPS[frame].veilMoves || area.width * area.height < PICTURE_PIXELS / 4)
+                << frame;
+        }
+    }
+    const auto patched = Bitmap::of(painter.snapshot());
+    painter.invalidate();
+    EXPECT_EQ(largestDistance(*patched, *host.screenshot()), 0);
+}
+
 TEST(Painters, PutADrawingExactlyWhereItIsAtAnyScale) {
     HeadlessHost host;
     addTestArt(
