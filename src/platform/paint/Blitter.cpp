@@ -6,12 +6,18 @@
 
 #include <cairo.h>
 
+// Wide vectors pass only between the functions of this file, so it does not matter that processors
+// pass them in different ways.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace fuselo {
 
 namespace {
 
 // The compiler turns these into the processor's vector instructions.
-using FourPixels [[gnu::vector_size(16)]] = std::uint32_t;
+using EightPixels [[gnu::vector_size(32)]] = std::uint32_t;
+using PixelPairs [[gnu::vector_size(32)]] = std::uint64_t;
+using EightLanes [[gnu::vector_size(32)]] = std::uint16_t;
 using Halves [[gnu::vector_size(16)]] = std::uint64_t;
 using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
 using Lanes [[gnu::vector_size(16)]] = std::uint16_t;
@@ -28,15 +34,15 @@ T load(const std::uint32_t* pixels) {
 }
 
 /// Each pixel times its own share out of 256, which stands in both lanes of that pixel.
-FourPixels scaled(FourPixels pixels, Lanes shares) {
-    const auto lanes = std::bit_cast<Lanes>(pixels);
-    return std::bit_cast<FourPixels>((((lanes & 0xFF) * shares) >> 8) |
-                                     (((lanes >> 8) * shares) & 0xFF00));
+EightPixels scaled(EightPixels pixels, EightLanes shares) {
+    const auto lanes = std::bit_cast<EightLanes>(pixels);
+    return std::bit_cast<EightPixels>((((lanes & 0xFF) * shares) >> 8) |
+                                      (((lanes >> 8) * shares) & 0xFF00));
 }
 
-FourPixels over(FourPixels source, FourPixels below) {
-    const FourPixels left = WHOLE - (source >> 24);
-    return source + scaled(below, std::bit_cast<Lanes>(left | left << 16));
+EightPixels over(EightPixels source, EightPixels below) {
+    const EightPixels left = WHOLE - (source >> 24);
+    return source + scaled(below, std::bit_cast<EightLanes>(left | left << 16));
 }
 
 std::uint32_t scaled(std::uint32_t pixel, std::uint32_t share) {
@@ -45,19 +51,23 @@ std::uint32_t scaled(std::uint32_t pixel, std::uint32_t share) {
            (((pixel >> 8U) & ALTERNATE) * share & ~ALTERNATE);
 }
 
-void blendRow(std::uint32_t* target, const std::uint32_t* source, int count, std::uint16_t share) {
+/// Most of the painter's time goes here, so it is also built for processors with wider vectors.
+[[gnu::target_clones("avx2", "default")]] void blendRow(std::uint32_t* target,
+                                                        const std::uint32_t* source, int count,
+                                                        std::uint16_t share) {
+    constexpr int STEP = sizeof(EightPixels) / sizeof *source;
     int x = 0;
-    for (; x + 4 <= count; x += 4) {
-        auto pixels = load<FourPixels>(source + x);
-        const auto halves = std::bit_cast<Halves>(pixels);
-        if ((halves[0] | halves[1]) == 0) {
+    for (; x + STEP <= count; x += STEP) {
+        auto pixels = load<EightPixels>(source + x);
+        const auto pairs = std::bit_cast<PixelPairs>(pixels);
+        if ((pairs[0] | pairs[1] | pairs[2] | pairs[3]) == 0) {
             continue;
         }
         constexpr std::uint64_t BOTH_OPAQUE = 0xFF000000FF000000ULL;
         if (share != WHOLE) {
-            pixels = over(scaled(pixels, Lanes{} + share), load<FourPixels>(target + x));
-        } else if ((halves[0] & halves[1] & BOTH_OPAQUE) != BOTH_OPAQUE) {
-            pixels = over(pixels, load<FourPixels>(target + x));
+            pixels = over(scaled(pixels, EightLanes{} + share), load<EightPixels>(target + x));
+        } else if ((pairs[0] & pairs[1] & pairs[2] & pairs[3] & BOTH_OPAQUE) != BOTH_OPAQUE) {
+            pixels = over(pixels, load<EightPixels>(target + x));
         }
         std::memcpy(target + x, &pixels, sizeof pixels);
     }
