@@ -89,6 +89,14 @@ void repaintInBands(const Blitter& blitter, const std::vector<Placement>& placem
     }
 }
 
+double coverage(const std::vector<Rect>& areas) {
+    double pixels = 0;
+    for (const Rect& area : areas) {
+        pixels += sizeOf(area);
+    }
+    return pixels;
+}
+
 /// A placement over this share of the picture or more, with no solid part, veils what lies below.
 constexpr double VEIL_SHARE = 0.5;
 
@@ -131,24 +139,34 @@ bool SoftwarePainter::renderVeiled(const std::vector<Placement>& placements, Ite
     const Rect whole{0, 0, static_cast<double>(target_.width()),
                      static_cast<double>(target_.height())};
     const Iterator previousVeil = previous ? veilOf(*previous, whole) : Iterator{};
-    const bool keepsBelow = below_ && previous && previousVeil != previous->end();
-    if (!keepsBelow) {
-        below_ = std::make_shared<Raster>();
-        below_->image = Surface::opaqueImage(target_.width(), target_.height());
-        below_->solid = whole;
-    }
+    const bool followsVeil = below_ && previous && previousVeil != previous->end();
     std::vector<Placement> under(placements.begin(), veil);
-    const std::vector<Rect> changedBelow =
-        keepsBelow ? differences(belowShows_, under) : std::vector{whole};
+    std::vector<Rect> changedBelow =
+        followsVeil ? differences(belowShows_, under) : std::vector{whole};
+    belowShows_ = std::move(under);
+    if (followsVeil && coverage(changedBelow) >= VEIL_SHARE * sizeOf(whole)) {
+        // When everything moves, as when the screen shakes, one pass over all costs less.
+        belowIsStale_ = true;
+        changedAreas_ = {whole};
+        return repaintChanges(placements);
+    }
+    if (!followsVeil || belowIsStale_) {
+        if (!below_ || below_->solid != whole) {
+            below_ = std::make_shared<Raster>();
+            below_->image = Surface::opaqueImage(target_.width(), target_.height());
+            below_->solid = whole;
+        }
+        changedBelow = {whole};
+        belowIsStale_ = false;
+    }
     const Blitter blitter(below_->image);
     for (const Rect& area : changedBelow) {
-        repaintInBands(blitter, under, area);
+        repaintInBands(blitter, belowShows_, area);
     }
-    belowShows_ = std::move(under);
 
     const std::vector<Placement> shown = overBelow(veil, placements.end());
-    changedAreas_ = keepsBelow ? differences(overBelow(previousVeil, previous->end()), shown)
-                               : std::vector{whole};
+    changedAreas_ = followsVeil ? differences(overBelow(previousVeil, previous->end()), shown)
+                                : std::vector{whole};
     for (const Rect& area : changedBelow) {
         addArea(changedAreas_, area);
     }

@@ -34,8 +34,10 @@ private:
     std::vector<Rect> changedAreas_;
 
     /// What lies below the veil of the last picture, if it had one, and the placements it shows.
+    /// The picture is stale after a picture in which all of that changed.
     Ref<Raster> below_;
     std::vector<Placement> belowShows_;
+    bool belowIsStale_ = false;
 };
 
 }  // namespace fuselo

@@ -107,35 +107,42 @@ TEST(SoftwarePainter, RepaintsOnlyWhatChangedAndLeavesNoTraces) {
 }
 
 TEST(SoftwarePainter, KeepsWhatLiesBelowAVeilExactlyAsItChanges) {
+    // The floor's moving changes all that lies below the veil, as the screen's shaking does.
     struct Step {
         bool veilMoves;
         bool veilShows;
+        bool floorMoves;
+        bool repaintsLittle;
     };
-    constexpr std::array STEPS{Step{true, true},  Step{true, true},  Step{false, true},
-                               Step{false, true}, Step{false, true}, Step{true, false},
-                               Step{true, true},  Step{false, true}, Step{true, true}};
+    constexpr std::array STEPS{Step{true, true, false, false},  Step{false, true, false, true},
+                               Step{false, true, false, true},  Step{true, false, false, false},
+                               Step{true, true, false, false},  Step{false, true, false, true},
+                               Step{false, true, true, false},  Step{true, true, true, false},
+                               Step{false, true, false, false}, Step{false, true, false, true},
+                               Step{true, true, false, false}};
     constexpr double PICTURE_PIXELS = 200 * 150;
     HeadlessHost host;
     theStage().resize(200, 150);
+    const auto floor = square({0, 0, 210, 160}, 0xFFFFFF);
     const auto veil = create<Shape>();
     veil->fillRect({-50, -50, 300, 250}, 0x000040, 0.6);
     const auto below = square({0, 0, 20, 20}, 0x00FF00);
     const auto above = square({0, 0, 10, 10}, 0xFF0000);
-    for (const auto& object : {square({0, 0, 200, 150}, 0xFFFFFF), below, veil, above}) {
+    for (const auto& object : {floor, below, veil, above}) {
         theStage().addChild(object);
     }
     auto& painter = dynamic_cast<SoftwarePainter&>(host.painter());
     host.paintEveryFrame();
     for (int frame = 0; frame < static_cast<int>(STEPS.size()); ++frame) {
+        const Step& step = STEPS[frame];
         below->setPosition(frame * 17, frame * 9);
         above->setPosition(150 - frame * 13, frame * 11);
-        veil->setVisible(STEPS[frame].veilShows);
-        if (STEPS[frame].veilMoves) {
-            veil->setX(frame * 5);
-        }
+        veil->setVisible(step.veilShows);
+        veil->setX(step.veilMoves ? frame * 5 : veil->x());
+        floor->setX(step.floorMoves ? -frame : floor->x());
         host.runFrames(1);
         for (const Rect& area : painter.changedAreas()) {
-            EXPECT_TRUE(STEPS[frame].veilMoves || area.width * area.height < PICTURE_PIXELS / 4)
+            EXPECT_TRUE(!step.repaintsLittle || area.width * area.height < PICTURE_PIXELS / 4)
                 << frame;
         }
     }
