@@ -1,6 +1,7 @@
 #include "platform/paint/SoftwarePainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/paint/Blitter.h"
 
@@ -77,15 +78,15 @@ void repaint(const Blitter& blitter, const std::vector<Placement>& placements, c
     }
 }
 
-/// Areas are repainted in bands of this many rows, which stay in the processor's cache while all
-/// that lies over them is laid.
-constexpr double BAND_ROWS = 16;
+/// Areas are repainted in bands of about this many pixels, which stay in the processor's cache
+/// while all that lies over them is laid.
+constexpr double BAND_PIXELS = 1 << 15;
 
 void repaintInBands(const Blitter& blitter, const std::vector<Placement>& placements,
                     const Rect& area) {
-    for (double y = area.y; y < area.bottom(); y += BAND_ROWS) {
-        repaint(blitter, placements,
-                {area.x, y, area.width, std::min(BAND_ROWS, area.bottom() - y)});
+    const double rows = std::max(1.0, std::floor(BAND_PIXELS / area.width));
+    for (double y = area.y; y < area.bottom(); y += rows) {
+        repaint(blitter, placements, {area.x, y, area.width, std::min(rows, area.bottom() - y)});
     }
 }
 
