@@ -6,8 +6,8 @@
 
 #include <cairo.h>
 
-// Wide vectors pass only between the functions of this file, so it does not matter that processors
-// pass them in different ways.
+// The helpers that take or give wide vectors are always inlined, so no call passes one, and the
+// ways in which processors would pass them do not matter.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace fuselo {
@@ -27,22 +27,30 @@ constexpr std::uint16_t WHOLE = 256;
 constexpr double FIXED_ONE = 0x1p32;
 
 template <class T>
-T load(const std::uint32_t* pixels) {
+[[gnu::always_inline]] inline T load(const std::uint32_t* pixels) {
     T value;
     std::memcpy(&value, pixels, sizeof value);
     return value;
 }
 
-/// Each pixel times its own share out of 256, which stands in both lanes of that pixel.
-EightPixels scaled(EightPixels pixels, EightLanes shares) {
-    const auto lanes = std::bit_cast<EightLanes>(pixels);
-    return std::bit_cast<EightPixels>((((lanes & 0xFF) * shares) >> 8) |
-                                      (((lanes >> 8) * shares) & 0xFF00));
+/// `std::bit_cast`, which a build without optimisation would call.
+template <class To, class From>
+[[gnu::always_inline]] inline To cast(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
 }
 
-EightPixels over(EightPixels source, EightPixels below) {
+/// Each pixel times its own share out of 256, which stands in both lanes of that pixel.
+[[gnu::always_inline]] inline EightPixels scaled(EightPixels pixels, EightLanes shares) {
+    const auto lanes = cast<EightLanes>(pixels);
+    return cast<EightPixels>((((lanes & 0xFF) * shares) >> 8) | (((lanes >> 8) * shares) & 0xFF00));
+}
+
+[[gnu::always_inline]] inline EightPixels over(EightPixels source, EightPixels below) {
     const EightPixels left = WHOLE - (source >> 24);
-    return source + scaled(below, std::bit_cast<EightLanes>(left | left << 16));
+    return source + scaled(below, cast<EightLanes>(left | left << 16));
 }
 
 std::uint32_t scaled(std::uint32_t pixel, std::uint32_t share) {
@@ -59,7 +67,7 @@ std::uint32_t scaled(std::uint32_t pixel, std::uint32_t share) {
     int x = 0;
     for (; x + STEP <= count; x += STEP) {
         auto pixels = load<EightPixels>(source + x);
-        const auto pairs = std::bit_cast<PixelPairs>(pixels);
+        const auto pairs = cast<PixelPairs>(pixels);
         if ((pairs[0] | pairs[1] | pairs[2] | pairs[3]) == 0) {
             continue;
         }
