@@ -20,8 +20,9 @@ struct CurrentSetting {
     Ref<GameSetting> setting;
 };
 
+/// Chinese counts only as written in China or Taiwan; any language not listed plays in English.
 std::string_view countryOfSystem() {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 12> COUNTRIES{
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 13> COUNTRIES{
         {{"nl", CountryType::DUTCH},
          {"fr", CountryType::FRENCH},
          {"de", CountryType::GERMAN},
@@ -30,13 +31,16 @@ std::string_view countryOfSystem() {
          {"pl", CountryType::POLISH},
          {"pt", CountryType::PORTUGUESE},
          {"ru", CountryType::RUSSIAN},
-         {"zh", CountryType::CHINA},
+         {"zh-cn", CountryType::CHINA},
+         {"zh-tw", CountryType::CHINA},
          {"es", CountryType::SPANISH},
          {"sv", CountryType::SWEDISH},
          {"tr", CountryType::TURKISH}}};
-    const std::string system = languageOf(theHost().systemLanguage());
-    for (const auto& [language, country] : COUNTRIES) {
-        if (language == system) {
+    const std::string locale = toLower(replaceAll(theHost().systemLanguage(), "_", "-"));
+    const std::string language = languageOf(locale);
+    for (const auto& [code, country] : COUNTRIES) {
+        const bool hasRegion = code.size() > language.size();
+        if (hasRegion ? locale.starts_with(code) : code == language) {
             return country;
         }
     }

@@ -69,7 +69,8 @@ TEST(ArtCache, DropsEmptyFramesAndKeepsTheFirstScaleUnlessToldOtherwise) {
 
 TEST(ArtCache, FreesATileAndAnUncachedPictureWithTheirLastUser) {
     HeadlessHost host;
-    for (auto picture : {Art::getBlockImage(1), Art::transDisplayToImage(block({0, 0, 4, 4}), 2)}) {
+    for (const auto& picture :
+         {Art::getBlockImage(1), Art::transDisplayToImage(block({0, 0, 4, 4}), 2)}) {
         const Weak<Bitmap> texture = picture->bitmap();
         Art::clear();
         EXPECT_TRUE(texture);

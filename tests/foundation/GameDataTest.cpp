@@ -1,3 +1,7 @@
+#include <cmath>
+#include <map>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "foundation/GameConfig.h"
@@ -94,6 +98,42 @@ TEST(TuningDocument, EveryOfferedModeCanBePlayedAndWon) {
             EXPECT_NE(node.child("ai").child(difficulty).text(), "");
         }
     }
+}
+
+TEST(TuningDocument, KeepsTheSharedSettingsAndTheGreenZonesRules) {
+    HeadlessHost host;
+    XmlManager().setGameData();
+    const XmlElement& tuning = XmlManager::xml();
+    for (const auto& [path, key, value] : {std::tuple{"propProp", "easy", 0.6},
+                                           {"propProp", "normal", 0.4},
+                                           {"propProp", "hard", 0.4},
+                                           {"robotSpeed", "max", 2.1},
+                                           {"rides", "car", 1.3},
+                                           {"rides", "dragon", 1.2},
+                                           {"rides", "Frog", 0.9},
+                                           {"rides", "motocycle", 1.4},
+                                           {"flag", "normal", 3},
+                                           {"GreenZoneMode", "totalTime", 180},
+                                           {"GreenZoneMode", "personLife", 3},
+                                           {"GreenZoneMode", "levelWinNum", 10},
+                                           {"GreenZoneMode", "textColNum", 8}}) {
+        EXPECT_EQ(tuning.child(path).number(key), value) << path << " " << key;
+    }
+    EXPECT_EQ(
+        tuning.child("player").child("hard").child("arcade").child("model").number("moveSpeed"),
+        1.4);
+    EXPECT_EQ(tuning.child("reborn").child("hard").number("greenZone"), 0);
+
+    std::map<std::string, int> copies;
+    int bag = 0;
+    for (const XmlElement& prop : tuning.child("GreenZoneMode").child("prop").children) {
+        copies[prop.name] = static_cast<int>(std::lround(prop.number("value") * 100));
+        bag += copies[prop.name];
+    }
+    EXPECT_EQ(bag, 47);
+    EXPECT_EQ(copies["FlamerProp"] + copies["LaserGunProp"], 20);
+    EXPECT_EQ(tuning.child("GreenZoneMode").child("ai").child("hard").text(),
+              "040301|040301|040301");
 }
 
 }  // namespace

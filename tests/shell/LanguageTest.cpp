@@ -155,6 +155,18 @@ TEST_F(LanguageTest, EveryTextIsThereInEveryLanguageAndCanBeDrawn) {
     }
 }
 
+TEST_F(LanguageTest, ATextLeavesOutTheWhiteSpaceAroundItInTheTable) {
+    connect();
+    for (const auto& [code, id, text] :
+         {std::tuple{"en-GB", "translation_106", "Yay! Upload successful!"},
+          {"pl-PL", "translation_13", "BOISKO"},
+          {"fr-FR", "translation_71", "PAUSE"},
+          {"tr-TR", "translation_5", "BÖLÜM [X]/[X] TAMAMLANDI!"}}) {
+        kit().setLanguage(code);
+        EXPECT_EQ(kit().getLocalizedString(id), text) << code;
+    }
+}
+
 void collectLabels(const Ref<Container>& container, std::set<std::string>& seen,
                    std::vector<Ref<Clip>>& labels) {
     const auto clip = std::dynamic_pointer_cast<Clip>(container);

@@ -116,8 +116,11 @@ TEST_F(PortalTest, TheFirstEditionsHaveAPageForEveryCountry) {
 }
 
 TEST_F(PortalTest, SetUpChoosesTheSavedCountryThenTheSystems) {
-    for (const auto& [system, country] :
-         {std::pair{"de-AT", "de"}, {"ja", "arg"}, {"el", "en_us"}}) {
+    for (const auto& [system, country] : {std::pair{"de-AT", "de"},
+                                          {"ja", "arg"},
+                                          {"el", "en_us"},
+                                          {"zh_TW.UTF-8", "arg"},
+                                          {"zh-HK", "en_us"}}) {
         restart(system);
         setUp("family");
         EXPECT_EQ(CountryInfo::Instance().country(), country);

@@ -46,6 +46,8 @@ struct OtherRoot : Root {
         all.merge(Root::constants());
         return all;
     }
+    // Root leaves out the template's set-up of the portal, which this game wants.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     void initSettingBeforeLoading() override { AbstractRootClass::initSettingBeforeLoading(); }
 
     Constants changes;

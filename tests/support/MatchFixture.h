@@ -47,7 +47,7 @@ struct MatchSetup {
 /// Slot 0 is the first player. The level has just started to run when the constructor returns.
 class MatchFixture {
 public:
-    explicit MatchFixture(MatchSetup setup = {});
+    explicit MatchFixture(MatchSetup chosen = {});
 
     /// Starts another game with the same choices, after the first was disposed.
     void startGame();

@@ -50,7 +50,7 @@ void ScreenTest::waitFor(std::string_view screen) {
 Ref<DisplayObject> ScreenTest::find(std::string_view path) {
     const std::size_t dot = path.find('.');
     const std::string_view first = path.substr(0, dot);
-    const Ref<DisplayObject> found = share(drive::findShowing(first));
+    Ref<DisplayObject> found = share(drive::findShowing(first));
     if (!found || dot == std::string_view::npos) {
         return found;
     }

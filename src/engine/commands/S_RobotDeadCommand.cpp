@@ -6,10 +6,16 @@
 #include "engine/gameEngine/robot/S_RobotView.h"
 #include "engine/items/ItemClass.h"
 #include "engine/items/S_AbstractItem.h"
+#include "engine/match/MatchScreens.h"
 #include "engine/match/S_GameController.h"
 #include "foundation/data/GameMode.h"
+#include "foundation/devkit/Attach.h"
+#include "foundation/robot/RobotModel.h"
+#include "foundation/tool/S_GameArtAssetManager.h"
 #include "foundation/tool/SpriteProxy.h"
 #include "platform/core/Chance.h"
+#include "platform/core/Strings.h"
+#include "platform/display/Clip.h"
 
 namespace fuselo {
 
@@ -21,8 +27,42 @@ constexpr Point CLIP_OFFSET{0, 10};
 constexpr std::size_t MOST_THROWN = 2;
 constexpr double SHORTEST_FLIGHT_SECONDS = 0.8;
 
+/// What the robot has on, each a frame number from 1, its own look.
+struct Worn {
+    int hat;
+    int cloth;
+};
+
+/// The art of a death shows the robot's own look; its copies of the hat and the outfit are told
+/// what the robot wears on every frame that builds them anew. The face stays the dizzy one of the
+/// art, whatever face the robot wore, so that a breakdown always reads as one.
+void dress(const Container& art, const Worn& worn) {
+    for (const auto& child : art.children()) {
+        const auto part = std::dynamic_pointer_cast<Clip>(child);
+        if (part && part->name() == "hat") {
+            part->gotoAndStop(worn.hat);
+        } else if (part && part->name() == "body") {
+            part->gotoAndStop(worn.cloth);
+        } else if (const auto inner = std::dynamic_pointer_cast<Container>(child)) {
+            dress(*inner, worn);
+        }
+    }
+}
+
+/// Rasterised once for each robot and outfit in a match.
 Ref<ReelProxy> startDeathClip(const S_AbstractRobot& robot) {
-    return startClip("death_robot_" + std::to_string(robot.model->robotID));
+    const RobotModel& model = *robot.model;
+    const Worn worn{model.hatID, model.clothID};
+    const Ref<Clip> art = Attach::getReel("death_robot_" + std::to_string(model.robotID));
+    dress(*art, worn);
+    for (int frame = 2; frame <= art->totalFrames(); ++frame) {
+        art->setFrameScript(frame, {art.get(), [shown = art.get(), worn] { dress(*shown, worn); }});
+    }
+    const std::string outfit =
+        concat("_worn_", std::to_string(worn.hat), "_", std::to_string(worn.cloth));
+    auto clip = S_GameArtAssetManager::transMcToCustomClip(art, GameConfig::ASSET_SCALE, outfit);
+    matchJuggler().add(clip);
+    return clip;
 }
 
 void throwBack(const S_AbstractRobot& robot, const IPickUp& taken, Cell target) {

@@ -8,15 +8,17 @@ namespace fuselo {
 
 namespace {
 
-std::string sideSeen(Direction direction) {
+/// The path of the robot's armature and the tail of other names, as the direction shows it.
+std::pair<std::string_view, std::string_view> artOf(Direction direction) {
+    using Factory = S_FuseloArmatureFactory;
     switch (direction) {
         case Direction::UP:
-            return "back";
+            return {Factory::BACK_PATH, Factory::BACK_TAIL};
         case Direction::DOWN:
-            return "front";
+            return {Factory::FRONT_PATH, Factory::FRONT_TAIL};
         case Direction::LEFT:
         case Direction::RIGHT:
-            return "side";
+            return {Factory::SIDE_PATH, Factory::SIDE_TAIL};
         default:
             throw Error("Not In path");
     }
@@ -34,11 +36,11 @@ S_FuseloArmatureFactory& S_FuseloArmatureFactory::Instance() {
 }
 
 std::string S_FuseloArmatureFactory::getArmaturePath(Direction direction) {
-    return "robot/" + sideSeen(direction) + "/";
+    return std::string(artOf(direction).first);
 }
 
 std::string S_FuseloArmatureFactory::getPathTail(Direction direction) {
-    return "_" + sideSeen(direction);
+    return std::string(artOf(direction).second);
 }
 
 }  // namespace fuselo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "foundation/data/Direction.h"
 #include "platform/skeleton/ArmatureFactory.h"
@@ -26,6 +28,13 @@ public:
         return factory_.buildArmature(name);
     }
     Ref<Armature> createRobotArmature(std::string_view name) const { return createArmature(name); }
+
+    static constexpr std::string_view FRONT_PATH = "robot/front/";
+    static constexpr std::string_view SIDE_PATH = "robot/side/";
+    static constexpr std::string_view BACK_PATH = "robot/back/";
+    static constexpr std::string_view FRONT_TAIL = "_front";
+    static constexpr std::string_view SIDE_TAIL = "_side";
+    static constexpr std::string_view BACK_TAIL = "_back";
 
     /// Left and right share their art; the caller mirrors it. Both throw "Not In path" for what is
     /// none of the four directions.

@@ -124,13 +124,15 @@ void S_MapManager::createRow() {
     const int y = currentRow_++;
     for (int x = 0; x < GameConfig::MAP_WIDTH; ++x) {
         const S_Grid& grid = map_->getGrid({x, y});
+        // Both bounds are open, so that a draw on either builds nothing.
         const double draw = randomReal() - grid.allNull;
-        if (draw < 0) {
+        if (draw <= 0) {
             continue;
         }
         if (draw < grid.fixedBox) {
             createBox({x, y}, false, grid.fixedBoxMc);
-        } else if (hasBreakables && draw < grid.fixedBox + grid.unfixedBox) {
+        } else if (hasBreakables && draw > grid.fixedBox &&
+                   draw < grid.fixedBox + grid.unfixedBox) {
             createBox({x, y}, true, fixedPropNum + pickAtRandom(unfixedFrameArr));
         }
     }

@@ -7,6 +7,8 @@
 
 namespace fuselo {
 
+/// A time stamp for debug messages, and a bitmap cutter whose keyed cuts are made once and kept
+/// until `clearBitmapDataCache`; an unkeyed cut belongs to the caller.
 struct Tools {
     /// The local time of day, as "09:05:03:007".
     static std::string getNowTimeAndMileSecond_1();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,12 +24,16 @@ struct TraceValue {
             return ofNumber(static_cast<double>(value));
         } else if constexpr (requires { typename T::mapped_type; }) {
             std::vector<std::pair<std::string, TraceValue>> entries;
+            entries.reserve(value.size());
             for (const auto& [key, entry] : value) {
                 entries.emplace_back(key, of(entry));
             }
             return ofRecord(entries);
         } else if constexpr (requires { value.begin(); }) {
             std::vector<TraceValue> elements;
+            if constexpr (std::ranges::sized_range<const T>) {
+                elements.reserve(std::ranges::size(value));
+            }
             for (const auto& element : value) {
                 elements.push_back(of(element));
             }

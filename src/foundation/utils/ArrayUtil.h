@@ -5,6 +5,8 @@
 
 namespace fuselo {
 
+/// Union and intersection of lists, which stay unchanged. Elements compare as `Tool::safeAdd`
+/// compares them, and the answers keep the order in which elements first appear.
 struct ArrayUtil {
     /// Every element of both lists once, in the order of first appearance.
     template <class T>

@@ -1,6 +1,7 @@
 #include "legacy/gameengine/AbstractPlayer.h"
 
-#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "foundation/GameModel.h"
 #include "foundation/data/GameMode.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr std::array<Rgb, 7> PAINT_COLORS{0x09CEFF, 0xFE45A0, 0x35DE28, 0xFF8409,
                                           0xA506F0, 0x332D2D, 0xFFFFFF};
 
-/// The speed that the panel shows as level 1, like all lower ones, and what one level more adds.
+/// The speed that the panel shows as level 1, and what one level more or less adds or takes. A
+/// slower robot shows 0 or less.
 constexpr double FIRST_LEVEL_SPEED = 1.5;
 constexpr double SPEED_PER_LEVEL = 0.1;
 
@@ -254,7 +256,7 @@ void AbstractPlayer::setPowerData(int power) {
 void AbstractPlayer::setSpeedData(double speed) {
     if (GameInterFace* panel = game_->interFace()) {
         const double levels = std::floor((speed - FIRST_LEVEL_SPEED) / SPEED_PER_LEVEL + 0.5);
-        panel->setSpeed(uiId_, std::max(0, static_cast<int>(levels)) + 1);
+        panel->setSpeed(uiId_, static_cast<int>(levels) + 1);
     }
 }
 

@@ -28,6 +28,7 @@ void SelectableText::select(std::size_t anchor, std::size_t end) {
     markedText_ = text();
     anchor_ = std::min(anchor, markedText_.size());
     end_ = end;
+    DisplayChanges::note();
 }
 
 void SelectableText::onPress(MouseEvent& event) {

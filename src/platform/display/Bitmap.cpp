@@ -70,6 +70,7 @@ private:
 
 struct Bitmap::Content {
     DrawList& change() {
+        DisplayChanges::note();
         graphic = nullptr;
         pixels = {};
         return drawn;

@@ -58,6 +58,7 @@ void Container::addChildAt(AnyDisplay child, int index) {
     }
     children_.insert(children_.begin() + std::min(index, numChildren()), added);
     added->parent_ = this;
+    DisplayChanges::note();
     if (stage()) {
         added->announce(Event::ADDED_TO_STAGE);
     }
@@ -72,6 +73,7 @@ void Container::removeChild(AnyDisplay child) {
     freeAfterTurn(removed);
     std::erase(children_, removed);
     removed->parent_ = nullptr;
+    DisplayChanges::note();
     if (wasOnStage) {
         removed->announce(Event::REMOVED_FROM_STAGE);
     }
@@ -105,6 +107,9 @@ void Container::setChildIndex(AnyDisplay child, int index) {
     checkIndex(index, numChildren() - 1);
     const auto from = children_.begin() + present;
     const auto to = children_.begin() + index;
+    if (from != to) {
+        DisplayChanges::note();
+    }
     if (from < to) {
         std::rotate(from, from + 1, to + 1);
     } else {
@@ -125,6 +130,7 @@ void Container::sortChildren(
     for (std::size_t next = 1; next < children_.size(); ++next) {
         for (auto at = next; at > 0 && less(*children_[at], *children_[at - 1]); --at) {
             std::swap(children_[at], children_[at - 1]);
+            DisplayChanges::note();
         }
     }
 }

@@ -69,7 +69,10 @@ public:
 
     /// A shader over the container's picture. Only the GPU painter applies it.
     const Ref<FragmentFilter>& fragmentFilter() const { return fragmentFilter_; }
-    void setFragmentFilter(Ref<FragmentFilter> filter) { fragmentFilter_ = std::move(filter); }
+    void setFragmentFilter(Ref<FragmentFilter> filter) {
+        fragmentFilter_ = std::move(filter);
+        DisplayChanges::note();
+    }
 
 protected:
     Rect contentBounds(const Matrix& matrix) const override;

@@ -32,7 +32,25 @@ void DisplayObject::change(double& field, double value) {
     if (field != value) {
         field = value;
         matrix_ = transform_.matrix();
+        DisplayChanges::note();
     }
+}
+
+void DisplayObject::setVisible(bool visible) {
+    changeShown(visible_, visible);
+}
+
+void DisplayObject::setColorTransform(const ColorTransform& color) {
+    changeShown(color_, color);
+}
+
+void DisplayObject::setClipRect(std::optional<Rect> rect) {
+    changeShown(clipRect_, rect);
+}
+
+void DisplayObject::setFilters(std::vector<Filter> filters) {
+    filters_ = std::move(filters);
+    DisplayChanges::note();
 }
 
 void DisplayObject::setPosition(double x, double y) {
@@ -60,9 +78,11 @@ void DisplayObject::setSkewY(double radians) {
 void DisplayObject::setTransform(const Transform& transform) {
     transform_ = transform;
     matrix_ = transform_.matrix();
+    DisplayChanges::note();
 }
 
 void DisplayObject::setMatrix(const Matrix& matrix) {
+    DisplayChanges::note();
     matrix_ = matrix;
     transform_ = {.x = matrix.tx, .y = matrix.ty, .scaleX = matrix.a, .scaleY = matrix.d};
     if (matrix.isUpright()) {
@@ -118,6 +138,7 @@ void DisplayObject::setHeight(double height) {
 }
 
 void DisplayObject::setMask(AnyDisplay mask) {
+    DisplayChanges::note();
     if (mask_) {
         mask_->masked_ = nullptr;
     }

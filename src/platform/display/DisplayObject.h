@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/Filter.h"
 #include "platform/geometry/Color.h"
 #include "platform/geometry/Geometry.h"
@@ -99,17 +100,17 @@ public:
     virtual void setHeight(double height);
 
     double alpha() const { return color_.alphaMultiplier; }
-    void setAlpha(double alpha) { color_.alphaMultiplier = alpha; }
+    void setAlpha(double alpha) { changeShown(color_.alphaMultiplier, alpha); }
     bool visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
 
     /// Inherited by the subtree. Its alpha multiplier is `alpha`.
     const ColorTransform& colorTransform() const { return color_; }
-    void setColorTransform(const ColorTransform& color) { color_ = color; }
+    void setColorTransform(const ColorTransform& color);
 
     /// Nothing shows or takes the mouse outside this rectangle of the object's own space.
     const std::optional<Rect>& clipRect() const { return clipRect_; }
-    void setClipRect(std::optional<Rect> rect) { clipRect_ = rect; }
+    void setClipRect(std::optional<Rect> rect);
 
     /// The object shows only where the mask has ink. A mask is not drawn itself; one without a
     /// parent stands in the space of the stage.
@@ -117,7 +118,7 @@ public:
     void setMask(AnyDisplay mask);
 
     const std::vector<Filter>& filters() const { return filters_; }
-    void setFilters(std::vector<Filter> filters) { filters_ = std::move(filters); }
+    void setFilters(std::vector<Filter> filters);
 
     /// Only containers and text fields are mouse targets; other objects count as their parent's.
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -139,6 +140,15 @@ public:
     void drawInOwnSpace(DrawList& list, const DrawState& state) const;
 
 protected:
+    /// Sets a field that only the picture reads, and notes a change.
+    template <class T>
+    void changeShown(T& field, const T& value) {
+        if (field != value) {
+            field = value;
+            DisplayChanges::note();
+        }
+    }
+
     virtual Rect contentBounds(const Matrix& matrix) const = 0;
     virtual void drawContent(DrawList& list, const DrawState& state) const = 0;
     virtual DisplayObject* hitContent(Point point);
@@ -151,7 +161,9 @@ protected:
 private:
     friend class Container;
 
+    /// Sets a field of the transform and keeps the matrix in step.
     void change(double& field, double value);
+
     Matrix maskToOwnSpace() const;
 
     std::string name_;

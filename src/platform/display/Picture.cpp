@@ -50,12 +50,14 @@ void Picture::setBitmap(Ref<Bitmap> bitmap, Point offset) {
     bitmap_ = std::move(bitmap);
     offset_ = offset;
     repeated_ = nullptr;
+    DisplayChanges::note();
 }
 
 void Picture::setRepeat(double width, double height) {
     if (bitmap_) {
         const Rect area{0, 0, width * bitmap_->scale(), height * bitmap_->scale()};
         repeated_ = std::make_shared<RepeatedGraphic>(bitmap_->graphic(), area);
+        DisplayChanges::note();
     }
 }
 

@@ -18,7 +18,7 @@ public:
 
     /// Whether the bitmap is filtered when scaled. It matters only at the quality "low".
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool smoothing) { smoothing_ = smoothing; }
+    void setSmoothing(bool smoothing) { changeShown(smoothing_, smoothing); }
 
 protected:
     Rect contentBounds(const Matrix& matrix) const override;

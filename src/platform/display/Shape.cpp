@@ -49,6 +49,7 @@ void strokePath(const Canvas& canvas, double thickness, Rgb color, double alpha)
 Shape::Shape(Ref<const Graphic> graphic) : graphics_{std::move(graphic)} {}
 
 void Shape::fillRect(const Rect& rect, Rgb color, double alpha, double cornerRadius) {
+    DisplayChanges::note();
     graphics_.push_back(std::make_shared<PaintedGraphic>(rect, [=](const Canvas& canvas) {
         traceRect(canvas, rect, cornerRadius);
         // A trace of ink that no eye sees lets a transparent area take the mouse.
@@ -60,6 +61,7 @@ void Shape::fillRect(const Rect& rect, Rgb color, double alpha, double cornerRad
 void Shape::strokeRect(const Rect& rect, double thickness, Rgb color, double alpha,
                        double cornerRadius) {
     const Rect bounds = rect.inflated(thickness / 2);
+    DisplayChanges::note();
     graphics_.push_back(std::make_shared<PaintedGraphic>(bounds, [=](const Canvas& canvas) {
         traceRect(canvas, rect, cornerRadius);
         strokePath(canvas, thickness, color, alpha);
@@ -70,11 +72,19 @@ void Shape::drawLine(Point from, Point to, double thickness, Rgb color, double a
     const Rect span{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
                     std::abs(to.y - from.y)};
     const Rect bounds = span.inflated(thickness / 2);
+    DisplayChanges::note();
     graphics_.push_back(std::make_shared<PaintedGraphic>(bounds, [=](const Canvas& canvas) {
         cairo_move_to(canvas, from.x, from.y);
         cairo_line_to(canvas, to.x, to.y);
         strokePath(canvas, thickness, color, alpha);
     }));
+}
+
+void Shape::clear() {
+    if (!graphics_.empty()) {
+        graphics_.clear();
+        DisplayChanges::note();
+    }
 }
 
 Rect Shape::contentBounds(const Matrix& matrix) const {

@@ -16,7 +16,7 @@ public:
     void strokeRect(const Rect& rect, double thickness, Rgb color, double alpha = 1,
                     double cornerRadius = 0);
     void drawLine(Point from, Point to, double thickness, Rgb color, double alpha = 1);
-    void clear() { graphics_.clear(); }
+    void clear();
 
 protected:
     Rect contentBounds(const Matrix& matrix) const override;

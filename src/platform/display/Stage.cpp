@@ -9,6 +9,7 @@ namespace fuselo {
 void Stage::resize(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
+    DisplayChanges::note();
     dispatchEvent(Event::RESIZE);
 }
 
@@ -25,6 +26,7 @@ void Stage::setFocus(AnyDisplay object) {
     if (next == focus_) {
         return;
     }
+    DisplayChanges::note();
     if (const auto previous = std::exchange(focus_, next)) {
         previous->dispatchEvent(Event(Event::FOCUS_OUT, true));
     }

@@ -21,7 +21,7 @@ public:
     void setFrameRate(double framesPerSecond);
 
     Quality quality() const { return quality_; }
-    void setQuality(Quality quality) { quality_ = quality; }
+    void setQuality(Quality quality) { changeShown(quality_, quality); }
 
     /// The object that key events start at; null stands for the stage.
     DisplayObject* focus() const;

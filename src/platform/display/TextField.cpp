@@ -41,6 +41,7 @@ void TextField::setText(std::string_view text) {
         text_ = text;
         markup_.clear();
         layout_ = nullptr;
+        DisplayChanges::note();
     }
 }
 
@@ -51,6 +52,7 @@ void TextField::setMarkup(std::string_view markup) {
     if (plain) {
         markup_ = std::move(converted);
         layout_ = nullptr;
+        DisplayChanges::note();
     }
 }
 
@@ -68,6 +70,7 @@ void TextField::changeLayout(T& field, const T& value) {
     if (field != value) {
         field = value;
         layout_ = nullptr;
+        DisplayChanges::note();
     }
 }
 
@@ -97,7 +100,7 @@ void TextField::setWordWrap(bool wrap) {
 }
 
 void TextField::setVerticalAlign(VerticalAlign align) {
-    verticalAlign_ = align;
+    changeShown(verticalAlign_, align);
 }
 
 void TextField::setAutoSize(bool on) {
@@ -129,7 +132,7 @@ int TextField::scrollLine() const {
 }
 
 void TextField::setScrollLine(int line) {
-    scrollLine_ = std::clamp(line, 1, maxScrollLine());
+    changeShown(scrollLine_, std::optional(std::clamp(line, 1, maxScrollLine())));
 }
 
 int TextField::maxScrollLine() const {
@@ -148,7 +151,7 @@ void TextField::setInput(bool on) {
     } else {
         removeEventListener(KeyboardEvent::KEY_DOWN, {this, &TextField::edit});
     }
-    input_ = on;
+    changeShown(input_, on);
 }
 
 void TextField::edit(KeyboardEvent& event) {

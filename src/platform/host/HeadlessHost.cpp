@@ -94,6 +94,8 @@ Painter& HeadlessHost::painter() {
         } else {
             screen->painter = std::make_unique<SoftwarePainter>();
         }
+        // Tests and trials thereby hold every change of the display list to being noted.
+        screen->painter->setCheckingChanges(true);
         screen_ = std::move(screen);
     }
     return *screen_->painter;

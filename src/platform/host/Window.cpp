@@ -4,7 +4,9 @@
 #include <array>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <cairo.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,31 +50,57 @@ public:
 };
 
 /// Asks the OpenGL driver what it is, in a process of its own: a software driver would stay in
-/// memory for good, and a broken one takes only that process with it.
-std::optional<std::string> probeOpenGl() {
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) {
-        return std::nullopt;
+/// memory for good, and a broken one takes only that process with it. The child must start before
+/// this process connects to the display, and it answers while this one does so.
+class OpenGlProbe {
+public:
+    OpenGlProbe() {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) {
+            return;
+        }
+        const auto [readEnd, writeEnd] = ends;
+        child_ = fork();
+        if (child_ == 0) {
+            alarm(PROBE_LIMIT_SECONDS);
+            SDL_Window* window =
+                SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+            const bool hasContext = window && SDL_GL_CreateContext(window);
+            const std::string driver = hasContext ? GlPainter::describeDriver().value_or("") : "";
+            _exit(write(writeEnd, driver.data(), driver.size()) < 0 ? 1 : 0);
+        }
+        close(writeEnd);
+        readEnd_ = readEnd;
     }
-    const auto [readEnd, writeEnd] = ends;
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(PROBE_LIMIT_SECONDS);
-        SDL_Window* window =
-            SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        const bool hasContext = window && SDL_GL_CreateContext(window);
-        const std::string driver = hasContext ? GlPainter::describeDriver().value_or("") : "";
-        _exit(write(writeEnd, driver.data(), driver.size()) < 0 ? 1 : 0);
+
+    OpenGlProbe(const OpenGlProbe&) = delete;
+    OpenGlProbe& operator=(const OpenGlProbe&) = delete;
+    ~OpenGlProbe() { finish(); }
+
+    /// Waits for the child.
+    std::optional<std::string> answer() {
+        if (readEnd_ < 0) {
+            return std::nullopt;
+        }
+        std::array<char, 256> text{};
+        const auto length = read(readEnd_, text.data(), text.size());
+        finish();
+        return length > 0 ? std::optional(std::string(text.data(), length)) : std::nullopt;
     }
-    close(writeEnd);
-    std::array<char, 256> answer{};
-    const auto length = read(readEnd, answer.data(), answer.size());
-    close(readEnd);
-    if (child > 0) {
-        waitpid(child, nullptr, 0);
+
+private:
+    void finish() {
+        if (readEnd_ >= 0) {
+            close(std::exchange(readEnd_, -1));
+        }
+        if (child_ > 0) {
+            waitpid(std::exchange(child_, -1), nullptr, 0);
+        }
     }
-    return length > 0 ? std::optional(std::string(answer.data(), length)) : std::nullopt;
-}
+
+    pid_t child_ = -1;
+    int readEnd_ = -1;
+};
 
 /// The largest of 1, 1.5, 2 ... at which the stage fits the desktop.
 double chooseFactor() {
@@ -99,12 +127,32 @@ struct Window::Native {
 
     /// The pixels that Cairo paints into, while they are the window's own.
     void* paintedPixels = nullptr;
+
+    /// The connection to an X server, or -1 on another kind of display.
+    int connection = -1;
 };
 
-Window::Window(const std::string& title, bool trustAnyOpenGl)
-    : driver_(trustAnyOpenGl ? "OpenGL" : probeOpenGl()),
-      native_(std::make_unique<Native>()),
-      factor_(chooseFactor()) {
+namespace {
+
+int connectionOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        return ConnectionNumber(info.info.x11.display);
+    }
+    return -1;
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, bool trustAnyOpenGl) {
+    std::optional<OpenGlProbe> probe;
+    if (!trustAnyOpenGl) {
+        probe.emplace();
+    }
+    native_ = std::make_unique<Native>();
+    factor_ = chooseFactor();
+    driver_ = probe ? probe->answer() : "OpenGL";
     if (driver_ && !contains(*driver_, "software") && !startOpenGl(title)) {
         driver_.reset();
     }
@@ -118,6 +166,7 @@ Window::Window(const std::string& title, bool trustAnyOpenGl)
     SDL_SetWindowMinimumSize(native_->window.get(), Stage::START_WIDTH / 2,
                              Stage::START_HEIGHT / 2);
     SDL_ShowWindow(native_->window.get());
+    native_->connection = connectionOf(native_->window.get());
 }
 
 Window::~Window() = default;
@@ -205,6 +254,24 @@ void Window::update() {
     if (painter_->paint(width, height, pixelFactor())) {
         static_cast<GlPainter&>(*painter_).present();
         SDL_GL_SwapWindow(window);
+    }
+}
+
+void Window::waitForEvents(int milliseconds) {
+    if (native_->connection < 0) {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+        return;
+    }
+    // SDL's own wait reads the connection several times a turn, which is most of what a resting
+    // screen costs. One pump takes in all that earlier calls left unread, so that the poll
+    // wakes only for what is new.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+        return;
+    }
+    pollfd connection{.fd = native_->connection, .events = POLLIN, .revents = 0};
+    if (poll(&connection, 1, milliseconds) > 0) {
+        SDL_PumpEvents();
     }
 }
 

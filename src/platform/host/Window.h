@@ -40,6 +40,10 @@ public:
     /// Paints what has changed and puts it on the screen.
     void update();
 
+    /// Sleeps until the desktop sends something or the time is up, and leaves what it sent in
+    /// SDL's queue.
+    void waitForEvents(int milliseconds);
+
 private:
     struct Native;
 

@@ -49,9 +49,9 @@ void WindowHost::run() {
     while (running_) {
         // Sleeps until something is due or the player does something.
         const double wait = std::ceil(nextDueMilliseconds() - nowMilliseconds());
+        window_->waitForEvents(static_cast<int>(std::max(wait, 0.0)));
         SDL_Event event;
-        for (int got = SDL_WaitEventTimeout(&event, static_cast<int>(std::max(wait, 0.0)));
-             got != 0; got = SDL_PollEvent(&event)) {
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
             handle(event);
         }
         followKeyboardFocus();

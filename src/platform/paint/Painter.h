@@ -8,7 +8,10 @@
 
 namespace fuselo {
 
-/// Makes the picture of the run: the GPU view, if one is running, and the stage above it.
+/// Makes the picture of the run: the GPU view, if one is running, and the stage above it. While
+/// no display object has changed (see `DisplayChanges`) and the raster cache has settled, the
+/// picture stands still, and `paint` neither flattens the list nor compares placements. A running
+/// GPU view draws by itself, so with one the picture is always made.
 class Painter {
 public:
     /// What shows where nothing is drawn, such as beside the game in a wide window.
@@ -25,6 +28,10 @@ public:
 
     /// The next `paint` makes the whole picture anew.
     void invalidate() { stale_ = true; }
+
+    /// Flattens the list also when no change was noted, and throws an `Error` if it differs from
+    /// the last one: a mutator that forgot to note its change.
+    void setCheckingChanges(bool checking) { checkingChanges_ = checking; }
 
     /// A copy of the picture.
     virtual Surface snapshot() = 0;
@@ -54,10 +61,21 @@ protected:
     virtual bool render(const Scene& scene, const Scene* previous) = 0;
 
 private:
+    bool standsStill(int width, int height, double factor) const;
+    void flatten(double factor);
+    void checkStillList(double factor);
+
     RasterCache cache_;
     DrawList list_;
     Scene scene_;
     Scene previous_;
+    double factor_ = 0;
+
+    /// The count of display changes when the list was last flattened.
+    std::uint64_t flattenedChanges_ = 0;
+
+    std::uint64_t listFingerprint_ = 0;
+    bool checkingChanges_ = false;
     bool stale_ = true;
 };
 

@@ -110,6 +110,7 @@ void RasterCache::beginFrame(Quality quality, const Rect& picture) {
     picture_ = picture;
     ++frame_;
     lastFrameBytes_ = std::exchange(frameBytes_, 0);
+    awaitsExactPixels_ = false;
     missedSizes_.forgetBefore(frame_ - 1);
     missedGraphics_.forgetBefore(frame_ - std::min(frame_, CALM_FRAMES));
     trim();
@@ -167,8 +168,10 @@ bool RasterCache::deservesExactPixels(const Request& request) {
     if (const Rect area = request.area(); std::max(area.width, area.height) > MAX_SIDE) {
         return false;
     }
-    return patient_ || missedGraphics_.note(request.graphic.id(), frame_) == 1 ||
-           missedSizes_.note(request.key, frame_) >= STEADY_FRAMES;
+    const bool deserves = patient_ || missedGraphics_.note(request.graphic.id(), frame_) == 1 ||
+                          missedSizes_.note(request.key, frame_) >= STEADY_FRAMES;
+    awaitsExactPixels_ = awaitsExactPixels_ || !deserves;
+    return deserves;
 }
 
 std::optional<Placement> RasterCache::place(const DrawItem& item) {

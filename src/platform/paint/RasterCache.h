@@ -55,6 +55,11 @@ public:
 
     /// For single pictures: every upright graphic gets exact pixels at once, whatever that costs.
     void setPatient(bool patient) { patient_ = patient; }
+    bool patient() const { return patient_; }
+
+    /// Whether the same draw list would be placed as in the last frame. It would not while an
+    /// upright graphic waits for exact pixels at a size that has not rested long enough.
+    bool settled() const { return !awaitsExactPixels_; }
 
     std::size_t bytes() const { return bytes_; }
 
@@ -95,6 +100,7 @@ private:
     std::size_t frameBytes_ = 0;
     std::size_t lastFrameBytes_ = 0;
     bool patient_ = false;
+    bool awaitsExactPixels_ = false;
 };
 
 }  // namespace fuselo

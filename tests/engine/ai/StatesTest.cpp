@@ -39,6 +39,26 @@ TEST(Escape, SeeksRefugeMoreThanFourStepsFromAnInvincibleRobot) {
     }
 }
 
+TEST(Escape, GivesUpItsClaimWhenAnInvincibleRobotStandsOnTheRoadAhead) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        Mind mind("Escape", {.seed = seed});
+        mind.place(0, {8, 8});
+        mind.hero().setState(RobotState::INVINCIBLE);
+        ASSERT_TRUE(mind.act());
+        const std::vector<Cell> road = mind.ai->action->stepArray();
+        if (std::ranges::count(road, Cell{8, 8}) > 0) {
+            continue;
+        }
+        mind.frames(12);
+        EXPECT_FALSE(mind.listed().actionComplete) << "seed " << seed;
+
+        mind.place(0, road.back());
+        mind.frames(12);
+        EXPECT_TRUE(mind.listed().actionComplete) << "seed " << seed;
+        EXPECT_NE(mind.botCell(), road.back()) << "seed " << seed;
+    }
+}
+
 TEST(Idle, APauseHoldsTheWaitButNotTheActionTimer) {
     Mind mind;
     mind.act();

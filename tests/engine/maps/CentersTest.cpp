@@ -10,6 +10,7 @@ namespace {
 
 std::vector<Cell> block(Cell corner, int width, int height) {
     std::vector<Cell> cells;
+    cells.reserve(width * height);
     for (int index = 0; index < width * height; ++index) {
         cells.push_back(corner + Cell{index % width, index / width});
     }

@@ -11,6 +11,7 @@
 #include "engine/maps/center/StillCenters.h"
 #include "engine/maps/platform/S_AbstractPlatform.h"
 #include "engine/maps/platform/S_Rebound.h"
+#include "foundation/GameConfig.h"
 #include "foundation/tool/S_GameArtAssetManager.h"
 #include "support/MatchFixture.h"
 
@@ -54,6 +55,14 @@ TEST_F(Arena, CellsOutsideHoldNothingAndTakeNoWrites) {
         EXPECT_TRUE(map.getRobot(cell).empty());
     }
     EXPECT_EQ(match.game().currentItemsNum, 0);
+}
+
+TEST_F(Arena, TheFindersLeaveOutTheFirstColumnAndRowButNotTheLast) {
+    const auto cells = map.findCells([](Cell) { return true; });
+    ASSERT_EQ(std::ssize(cells), (GameConfig::MAP_WIDTH - 1) * (GameConfig::MAP_HEIGHT - 1));
+    EXPECT_EQ(cells.front(), Cell(1, 1));
+    EXPECT_EQ(cells[1], Cell(1, 2));
+    EXPECT_EQ(cells.back(), Cell(GameConfig::MAP_WIDTH - 1, GameConfig::MAP_HEIGHT - 1));
 }
 
 TEST_F(Arena, ABombRaisesTheCostOfItsArmsUpToTheFirstBox) {
@@ -132,8 +141,10 @@ TEST_F(Arena, ATreasureBoxGivesByItsChancesAndIsCountedOutOnce) {
     EXPECT_EQ(smash(match.make<S_TreasureBox>(Cell{3, 5}, 1, 0, 0)), "S_TreasureProp");
     smash(match.make<S_TreasureBox>(Cell{6, 8}, 0, 1, 0));
     smash(match.make<S_TreasureBox>(Cell{10, 11}, 0, 0, 1));
-    EXPECT_EQ(typeid(*map.getBomb({6, 8}).at(0)), typeid(S_DropBombs));
-    EXPECT_EQ(typeid(*map.getBomb({10, 11}).at(0)), typeid(S_SuperDropBomb));
+    const auto* dropped = map.getBomb({6, 8}).at(0);
+    const auto* superDropped = map.getBomb({10, 11}).at(0);
+    EXPECT_EQ(typeid(*dropped), typeid(S_DropBombs));
+    EXPECT_EQ(typeid(*superDropped), typeid(S_SuperDropBomb));
 
     auto* box = match.make<S_TreasureBox>(Cell{12, 3}, 1, 0, 0);
     EXPECT_EQ(drops.treasureBox, 1);

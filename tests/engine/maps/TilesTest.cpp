@@ -108,6 +108,15 @@ TEST_F(Tiles, ARobotWhoseImmunityEndsInTheAirIsOnItsCellAfterTheLanding) {
     EXPECT_THAT(map.getRobot({7, 5}), testing::ElementsAre(&match.robot(0)));
 }
 
+TEST_F(Tiles, TwoRobotsOnABoardFlyTogether) {
+    match.make<S_DivingBoard>(Cell{5, 5}, Direction::RIGHT);
+    match.place(1, {5, 5});
+    match.place(2, {5, 5});
+    match.frames(45);
+    EXPECT_THAT(map.getRobot({7, 5}),
+                testing::UnorderedElementsAre(&match.robot(1), &match.robot(2)));
+}
+
 TEST_F(Tiles, ABoardLeavesTheDeadAndTheGoneAlone) {
     match.make<S_DivingBoard>(Cell{5, 5}, Direction::RIGHT);
     match.place(1, {5, 5});
@@ -305,7 +314,7 @@ TEST_F(Tiles, ReboundsWallOffTheirShapeAndTurnOnlyFlyingSkyBombs) {
         auto* bomb = match.make<S_DropBombs>(nullptr, sensitive - getStep(in) * 2);
         match.frames(1);
         bomb->kick(in, 6);
-        ASSERT_GT(framesUntil([&] { return bomb->flyingDirection != in; }, 20), 0);
+        ASSERT_GT(framesUntil([&, in = in] { return bomb->flyingDirection != in; }, 20), 0);
         EXPECT_EQ(bomb->flyingDirection, out);
         EXPECT_EQ(bomb->cell(), sensitive);
         bomb->dispose();

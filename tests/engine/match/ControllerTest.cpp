@@ -10,6 +10,7 @@
 #include "shell/Root.h"
 #include "shell/localization/BrandingManager.h"
 #include "shell/vexaSystemTool/VexaSetting.h"
+#include "support/Gestures.h"
 #include "support/MatchFixture.h"
 #include "widgets/UIEvent.h"
 
@@ -244,6 +245,29 @@ TEST(Panel, FlashesTheLastNineSecondsAndShowsZeroAtTheTimeOut) {
     EXPECT_TRUE(flashesAt("9"));
     EXPECT_FALSE(flashesAt("0"));
     EXPECT_THAT(match.screens->overlays, ElementsAre("Art_timeUp"));
+}
+
+TEST(Panel, ShowsTheHumansAgainAtTheTimeUpAndThenRefusesToPause) {
+    MatchFixture match({.mode = "kill", .players = 2, .enemies = 2});
+    match.game().gameTime = 2;
+    S_GameInterface& panel = *match.view().gameInterface();
+    clickOn(panel.art()->child("pauseBtn"));
+    EXPECT_EQ(match.takeSoundCount("menuPress"), 1);
+    resume(match);
+
+    for (const auto& slot : panel.uiArr()) {
+        slot->gotoAndStop(S_GameInterface::OUT_FRAME);
+    }
+    EXPECT_TRUE(match.host.runUntil([&] { return match.game().isGameOver; }));
+    std::vector<int> frames;
+    for (const auto& slot : panel.uiArr()) {
+        frames.push_back(slot->currentFrame());
+    }
+    EXPECT_EQ(frames, (std::vector{2, 3, 4, 4}));
+
+    clickOn(panel.art()->child("pauseBtn"));
+    EXPECT_EQ(match.view().pauseHelp(), nullptr);
+    EXPECT_EQ(match.takeSoundCount("menuPress"), 0);
 }
 
 TEST(Panel, ShowsOneSlotForEachPlayerWithItsModesScore) {

@@ -125,14 +125,14 @@ TEST(SkyBomb, FliesOnlyOnceAndARefusedKickLeavesItOnItsCell) {
     S_Bomb* bomb = bout.make<S_DropBombs>(nullptr, Cell{9, 7});
     bout.walk(Direction::RIGHT, 1);
     bout.frames(20);
-    ASSERT_EQ(bomb->cell(), Cell(11, 7));
+    ASSERT_EQ(bomb->cell(), (Cell{11, 7}));
 
     const Point rested = bomb->position();
     bout.place(1, {2, 2});
     bout.walk(Direction::RIGHT, 40);
     EXPECT_EQ(bomb->position(), rested);
     EXPECT_EQ(S_Bomb::allOn(bout.map(), {11, 7}), std::vector{bomb});
-    EXPECT_EQ(bout.hero().view->cell(), Cell(10, 7));
+    EXPECT_EQ(bout.hero().view->cell(), (Cell{10, 7}));
 }
 
 TEST_P(Bombs, InSoccerAPunchedSkyBombBlowsAtARobotAndEndsItsFall) {

@@ -5,11 +5,22 @@
 #include "engine/commands/S_TryToKillCommand.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/robots/Bout.h"
+#include "foundation/devkit/Attach.h"
+#include "platform/display/Clip.h"
 #include "platform/skeleton/WorldClock.h"
 
 namespace fuselo {
 
 namespace {
+
+void collectNames(const Container& art, std::set<std::string>& names) {
+    for (const auto& child : art.children()) {
+        names.insert(child->name());
+        if (const auto inner = std::dynamic_pointer_cast<Container>(child)) {
+            collectNames(*inner, names);
+        }
+    }
+}
 
 std::multiset<std::string_view> lyingItems(const Bout& bout) {
     std::multiset<std::string_view> names;
@@ -72,6 +83,42 @@ TEST(Death, ThrowsBackTheFirstTwoPowerUpsAndTwoWeaponsAndTheReliveStartsAfresh) 
     EXPECT_EQ(bout.model().velocity, bout.model().moveSpeed());
     EXPECT_TRUE(bout.hero().baseWeapon() && !bout.hero().weaponObj());
     EXPECT_TRUE(bout.canWalk());
+}
+
+TEST(Death, TheClipWearsTheRobotsHatAndOutfitWithTheDizzyFace) {
+    Bout bout({.mode = "kill"});
+    const auto firstFrameOfDeath = [&bout] {
+        strikeRobot(&bout.hero());
+        const SpriteProxy& floor = *bout.view().floorContainer();
+        const auto clip =
+            std::dynamic_pointer_cast<ReelProxy>(floor.getChildAt(floor.numChildren() - 1));
+        EXPECT_TRUE(clip);
+        std::string picture = clip ? clip->texture()->encodePng() : "";
+        bout.framesUntil([&] { return bout.state() == RobotState::NORMAL; });
+        return picture;
+    };
+    const std::string own = firstFrameOfDeath();
+    EXPECT_EQ(firstFrameOfDeath(), own);
+    for (int RobotModel::*worn : {&RobotModel::hatID, &RobotModel::clothID}) {
+        bout.model().*worn = 3;
+        EXPECT_NE(firstFrameOfDeath(), own);
+        bout.model().*worn = 1;
+    }
+    bout.model().expID = 3;
+    EXPECT_EQ(firstFrameOfDeath(), own);
+
+    // Every robot's breakdown shows what it wears on some of its frames.
+    for (int robot = 1; robot <= GameConfig::TOTAL_ROBOT; ++robot) {
+        const Ref<Clip> death = Attach::getReel("death_robot_" + std::to_string(robot));
+        std::set<std::string> names;
+        for (int frame = 1; frame <= death->totalFrames(); ++frame) {
+            death->gotoAndStop(frame);
+            collectNames(*death, names);
+        }
+        for (const char* worn : {"hat", "body"}) {
+            EXPECT_TRUE(names.contains(worn)) << worn << " of robot " << robot;
+        }
+    }
 }
 
 TEST(Death, IsNotUndoneByAStunOrImmunityThatEndsInTheSameFrame) {
@@ -140,7 +187,7 @@ TEST(Ice, CarriesARobotOffTheCellAndRefusesItsWeaponMeanwhile) {
     EXPECT_FALSE(bout.isFrozen());
 
     bout.framesUntil([&] { return !bout.model().isOnIce; }, 30);
-    EXPECT_EQ(bout.hero().view->cell(), Cell(9, 7));
+    EXPECT_EQ(bout.hero().view->cell(), (Cell{9, 7}));
     EXPECT_EQ(bout.hero().view->currentArmature()->name(), "_Right");
 }
 

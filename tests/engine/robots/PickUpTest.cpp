@@ -69,7 +69,7 @@ TEST(PickUp, AThrownItemReplacesTheOldOneAndIsOutOfReachUntilItLands) {
     EXPECT_EQ(bout.hero().bombPow() + bout.robot(1).bombPow(), 2);
 
     bout.frames(30);
-    EXPECT_EQ(thrown->display()->position(), Point(240, 260));
+    EXPECT_EQ(thrown->display()->position(), (Point{240, 260}));
     bout.attack();
     EXPECT_EQ(bout.hero().bombPow(), 2);
 }

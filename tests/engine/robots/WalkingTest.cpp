@@ -3,6 +3,8 @@
 #include "foundation/data/RobotAction.h"
 #include "foundation/robot/AIEvent.h"
 #include "platform/skeleton/Armature.h"
+#include "widgets/AbstractUI.h"
+#include "widgets/UIEvent.h"
 
 namespace fuselo {
 
@@ -65,7 +67,7 @@ TEST_P(Walking, ShowsOneFigureOfThatDirectionWhichWalksAndStands) {
     EXPECT_EQ(figure->name(), nameOf(GetParam()));
     EXPECT_EQ(figure->currentAnimation(), "move");
     EXPECT_EQ(figure->display()->scaleX(), GetParam() == Direction::RIGHT ? -1 : 1);
-    EXPECT_EQ(figure->display()->position(), bout.position() + Point(15, 10));
+    EXPECT_EQ(figure->display()->position(), (bout.position() + Point{15, 10}));
     EXPECT_EQ(bout.displayCount(), displays);
 
     const Point stood = bout.position();
@@ -81,8 +83,8 @@ TEST(RobotCells, TheOwnCellAndTheArrivalCellChangeAtTheirOwnPixels) {
         hero.view->setPosition({x, y});
         return hero;
     };
-    EXPECT_EQ(at(44.9, 49.9).view->cell(), Cell(1, 1));
-    EXPECT_EQ(at(45, 50).view->cell(), Cell(2, 2));
+    EXPECT_EQ(at(44.9, 49.9).view->cell(), (Cell{1, 1}));
+    EXPECT_EQ(at(45, 50).view->cell(), (Cell{2, 2}));
     EXPECT_EQ(at(34, 30).getXGrid(Direction::LEFT), 1);
     EXPECT_EQ(at(35, 30).getXGrid(Direction::LEFT), 2);
     EXPECT_EQ(at(30, 54).getYGrid(Direction::DOWN), 1);
@@ -100,14 +102,17 @@ TEST(RobotCells, FreeCellsKeepClearOfRobotsPickUpsAndReservedCellsButNotOfFire) 
     EXPECT_EQ(S_AbstractMoveObject::containerMove(&bout.map(), 6, 6, 6, 6), std::nullopt);
 }
 
+/// The way the hero goes in the next frame.
+Direction stepOf(Bout& bout) {
+    const Point before = bout.position();
+    bout.frames(1);
+    const Point way = bout.position() - before;
+    return getDir({(way.x > 0) - (way.x < 0), (way.y > 0) - (way.y < 0)});
+}
+
 TEST(Keys, TheLastDirectionPressedWinsAndTheOthersTakeOverAgain) {
     Bout bout;
-    const auto step = [&bout] {
-        const Point before = bout.position();
-        bout.frames(1);
-        const Point way = bout.position() - before;
-        return getDir({(way.x > 0) - (way.x < 0), (way.y > 0) - (way.y < 0)});
-    };
+    const auto step = [&bout] { return stepOf(bout); };
     theInput().keyDown(Key::LEFT);
     theInput().keyDown(Key::UP);
     theInput().keyDown(Key::LEFT);  // auto-repeat
@@ -117,6 +122,52 @@ TEST(Keys, TheLastDirectionPressedWinsAndTheOthersTakeOverAgain) {
     EXPECT_EQ(bout.model().robotDirect, Direction::LEFT);
     theInput().keyUp(Key::LEFT);
     EXPECT_EQ(step(), Direction::NONE);
+}
+
+TEST(Keys, ReleasingADirectionThatDoesNotMoveTheRobotKeepsItGoing) {
+    Bout bout;
+    theInput().keyDown(Key::LEFT);
+    theInput().keyDown(Key::UP);
+    theInput().keyUp(Key::LEFT);
+    EXPECT_EQ(stepOf(bout), Direction::UP);
+    EXPECT_EQ(bout.model().robotDirect, Direction::UP);
+    EXPECT_EQ(bout.model().movArr, std::vector{Direction::UP});
+}
+
+TEST(Keys, ADirectionHeldThroughAFreezeComesBackOnlyWithItsNextKeyDown) {
+    for (const bool repeated : {false, true}) {
+        Bout bout;
+        S_RobotController& controller = *bout.hero().controller;
+        theInput().keyDown(Key::LEFT);
+        controller.freeze();
+        controller.release();
+        EXPECT_EQ(stepOf(bout), Direction::LEFT);
+        EXPECT_EQ(bout.model().robotDirect, Direction::LEFT);
+        if (repeated) {
+            theInput().keyDown(Key::LEFT);  // auto-repeat
+        }
+        bout.press(Key::UP);
+        EXPECT_EQ(stepOf(bout), repeated ? Direction::LEFT : Direction::NONE) << repeated;
+        theInput().keyUp(Key::LEFT);
+    }
+}
+
+TEST(Keys, WhatTheKeysDoDuringAPauseTellsWhereTheRobotGoesOnResuming) {
+    Bout bout;
+    theInput().keyDown(Key::LEFT);
+    bout.frames(2);
+    bout.press('P');
+    theInput().keyUp(Key::LEFT);
+    theInput().keyDown(Key::DOWN);
+    const Point paused = bout.position();
+    bout.frames(5);
+    EXPECT_EQ(bout.position(), paused);
+
+    ASSERT_NE(bout.view().pauseHelp(), nullptr);
+    bout.view().pauseHelp()->dispatchEvent(UIEvent::RESUME);
+    bout.framesUntil([&] { return bout.position() != paused; });
+    EXPECT_EQ(stepOf(bout), Direction::DOWN);
+    theInput().keyUp(Key::DOWN);
 }
 
 TEST(Keys, AFrozenRobotLaysNothingAndGoesOnAsTheKeysStandWhenItIsReleased) {
@@ -149,7 +200,7 @@ TEST(Keys, EachOfTwoPlayersHearsOnlyItsOwn) {
     bout.place(1, {3, 3});
     bout.hold('D', 10);
     bout.press(Key::ENTER);
-    EXPECT_EQ(bout.hero().view->cell(), Cell(9, 7));
+    EXPECT_EQ(bout.hero().view->cell(), (Cell{9, 7}));
     EXPECT_EQ(bout.robot(1).view->position(), cornerOf({3, 3}));
     EXPECT_EQ(bout.model(0).bombNum, 0);
     EXPECT_EQ(bout.model(1).bombNum, 1);
@@ -168,7 +219,7 @@ TEST(Keys, AVirtualKeyboardTakesOverAnyRobot) {
     keys.dispatchEvent(AIEvent(RobotAction::KEY_UP, "_Left"));
     keys.turnHandle(Direction::UP);
     bout.frames(20);
-    EXPECT_EQ(bout.hero().view->cell(), Cell(7, 7));
+    EXPECT_EQ(bout.hero().view->cell(), (Cell{7, 7}));
     EXPECT_EQ(bout.model().robotDirect, Direction::UP);
     EXPECT_EQ(bout.map().getBomb(Bout::MIDDLE).size(), 1U);
 }

@@ -67,6 +67,27 @@ TEST_P(Weapons, TheHammerStrikesTheNextCellAndItsOwnTwice) {
     EXPECT_EQ(bout.model().bombNum, 1);
 }
 
+TEST_P(Weapons, BothHammersAreHeardToLandWhenTheyLand) {
+    // The victims, and how far into each sound its knock or slam is heard, in frames. The wave
+    // reaches the wielder's own cell one frame after the slam.
+    const std::tuple<const char*, const char*, int, Cell, int> hammers[] = {
+        {"S_HammerProp", "sound_hammer", 1, ahead(1), 9},
+        {"S_TerminalHammerProp", "sound_TerminalHammer", 2, ahead(0), 14 + 1}};
+    for (const auto& [weapon, sound, victim, cell, knockFrames] : hammers) {
+        bout.give(weapon);
+        bout.place(victim, cell);
+        bout.fire();
+        bool played = false;
+        const int heard = bout.framesUntil(
+            [&, sound = sound] { return played |= bout.takeSoundCount(sound) > 0; }, 40);
+        const int landed =
+            bout.framesUntil([&, victim = victim] { return bout.isDead(victim); }, 40);
+        EXPECT_NEAR(landed, knockFrames, 1) << weapon;
+        EXPECT_EQ(heard > 0, riding) << weapon << " heard after " << heard;
+        bout.framesUntil([&] { return !bout.isFrozen(); });
+    }
+}
+
 TEST_P(Weapons, TheGloveBreaksOneBoxFetchesTheFartherPickUpAndIsNeverSpent) {
     bout.give("S_BoxingProp");
     bout.box(ahead(1));
@@ -186,6 +207,32 @@ TEST_P(Weapons, TheLightningWarnsSixCellsOfItsWedgeAndThenKillsThere) {
     EXPECT_FALSE(bout.isFrozen() || bout.hero().weaponObj());
 }
 
+TEST(Weapon, TheLightningStrikesWallsOnlyWhereItsWedgeLacksOpenCells) {
+    Bout bout;
+    const auto strike = [&bout](Cell from) {
+        bout.place(0, from);
+        bout.face(Direction::UP);
+        bout.give("S_LighteningProp");
+        bout.fire();
+        bout.frames(1);
+        std::vector<Cell> struck;
+        for (int y = 0; y < GameConfig::MAP_HEIGHT; ++y) {
+            for (int x = 0; x < GameConfig::MAP_WIDTH; ++x) {
+                if (bout.map().getFire({x, y})) {
+                    struck.push_back({x, y});
+                }
+            }
+        }
+        bout.framesUntil([&] { return bout.burningCells().empty() && !bout.isFrozen(); });
+        return struck;
+    };
+    // The outer ring is wall.
+    EXPECT_EQ(strike({8, 1}), (std::vector<Cell>{{7, 0}, {8, 0}, {9, 0}}));
+    const std::vector<Cell> fromRow2 = strike({8, 2});
+    ASSERT_EQ(fromRow2.size(), 6U);
+    EXPECT_EQ(std::ranges::count(fromRow2, 1, &Cell::y), 3) << "every open cell";
+}
+
 TEST_P(Weapons, TheLaserHitsOnceUpToTheFirstBoxAndPassesABombThatARobotStandsOn) {
     bout.give("S_LaserGunProp");
     bout.give("S_ShieldProp", 1);
@@ -230,6 +277,21 @@ TEST(Weapon, APickedOneStandsInForTheDefaultWeaponUntilItIsSpent) {
     bout.place(1, {8, 8});
     bout.attack();
     EXPECT_TRUE(bout.isDead(1));
+}
+
+TEST(Weapon, BadgeStaysWholeOverARobotOnTheTopRowAndFollowsItDown) {
+    Bout bout;
+    bout.place(0, {8, 1});
+    const int displays = bout.view().numChildren();
+    bout.give("S_FlamerProp");
+    ASSERT_EQ(bout.view().numChildren(), displays + 1);
+    const auto badge = bout.view().getChildAt(displays);
+    EXPECT_GE(badge->getBounds(&bout.view()).y, 0);
+
+    const double topRowY = badge->y();
+    bout.walk(Direction::DOWN, 40);
+    ASSERT_GT(bout.hero().view->cell().y, 2);
+    EXPECT_GT(badge->y(), topRowY + 30) << "the badge rides with the robot";
 }
 
 TEST(Weapon, ThatIsReplacedWhileIdleDoesNotFreeAStunnedRobot) {

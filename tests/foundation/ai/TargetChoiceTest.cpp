@@ -36,6 +36,7 @@ TEST(TargetChoice, KeepsTheCheapestCellWithinTheLimitOrAsALastResort) {
     CostIsColumn roads;
     for (const auto& [costs, limit, beyond, chosen] : cases) {
         std::vector<Cell> cells;
+        cells.reserve(costs.size());
         for (const int cost : costs) {
             cells.push_back({cost, 0});
         }

@@ -12,7 +12,7 @@ namespace {
 /// Writes its letter into a log when it runs, and the capital when it is disposed.
 struct Step : ICommand {
     Step(std::string& log, char letter, std::string key = {})
-        : log(log), letter(letter), key(key.empty() ? std::string(1, letter) : key) {}
+        : log(log), letter(letter), key(key.empty() ? std::string(1, letter) : std::move(key)) {}
 
     void execute() override {
         log += letter;

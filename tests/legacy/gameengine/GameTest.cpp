@@ -52,8 +52,18 @@ TEST_F(EarlierMatch, PlaysBlockHitInTheCinemaUnlessToldOtherwise) {
     }
     EXPECT_THAT(slotFrames(), ElementsAre(2, 1, 1, 1));
     EXPECT_EQ(slotField(0, "lifeTf")->text(), "3");
-    EXPECT_EQ(slotField(0, "speedTf")->text(), "1");
+    EXPECT_EQ(slotField(0, "speedTf")->text(), "-1");
     EXPECT_EQ(slotField(3, "scoreTf")->text(), "0/10");
+}
+
+TEST_F(EarlierMatch, ShowsTheSpeedInTenthsAboveOrBelowTheUsualPace) {
+    start("kill");
+    const auto shown = [&] { return slotField(0, "speedTf")->text(); };
+    EXPECT_EQ(shown(), "-1");
+    for (const auto& [more, level] : {std::pair{0.1, "0"}, {0.1, "1"}, {0.6, "7"}}) {
+        human()->setSpeed(more);
+        EXPECT_EQ(shown(), level) << human()->model->robotVelocity;
+    }
 }
 
 TEST_F(EarlierMatch, SeatsTwoHumansWithKeysOfTheirOwnAndTwoComputers) {

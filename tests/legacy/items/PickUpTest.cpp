@@ -177,6 +177,19 @@ TEST_F(LegacyPickUp, TheFrogHopsOverOneObstacleButNotTwo) {
     EXPECT_EQ(hero->view->position(), cornerOf({5, 5}));
 }
 
+// The landing is seen in the frame after the hop has reached the cell beyond.
+TEST_F(LegacyPickUp, TheFrogLandsOneFrameAfterItArrives) {
+    begin();
+    give(hero, "HorseProp");
+    addBox({6, 5}, false);
+    walk(RIGHT, 3);
+    ASSERT_TRUE(runUntil([&] { return hero->view->xPos() == cornerOf({7, 5}).x; }, 40));
+    EXPECT_NE(hero->view->mc->currentFrame(), 1);
+    frames(1);
+    EXPECT_EQ(hero->view->mc->currentFrame(), 1);
+    EXPECT_EQ(hero->view->position(), cornerOf({7, 5}));
+}
+
 TEST_F(LegacyPickUp, AFrogThatLandsOnAnotherRideCanDriveOn) {
     begin();
     give(hero, "HorseProp");
@@ -226,6 +239,42 @@ TEST_F(LegacyPickUp, EveryRideMovesItsRobotAndCanBeLost) {
         hit(hero);
         ASSERT_TRUE(runUntil([&] { return hero->model->state == RobotState::NORMAL; }, 130));
         EXPECT_FALSE(hero->model->isRiding());
+    }
+}
+
+// The race rides take their speed from the side and the difficulty: a human's factor is 1.3 at
+// every level, a computer's 1.1 on easy and 1.4 on hard. Two of them score as pick-ups.
+TEST_F(LegacyPickUp, RaceRidesSetTheSpeedForGoodBySideAndDifficulty) {
+    struct Race {
+        const char* name;
+        double topSpeed;
+        int points;
+    };
+    const Race races[] = {{"HorseInSpeedMode", 1.4, 100},
+                          {"MotoCycleInSpeedMode", 2.3, 0},
+                          {"HooverCraftInSpeedMode", 1.5, 0},
+                          {"CarInSpeedMode", 2.2, 100}};
+    for (const auto& [difficulty, computerFactor] : {std::pair{"easy", 1.1}, {"hard", 1.4}}) {
+        begin("arcade", difficulty);
+        for (const Race& race : races) {
+            SCOPED_TRACE(std::string(race.name) + " " + difficulty);
+            for (const auto& [driver, factor] :
+                 {std::pair{hero, 1.3}, {computer(), computerFactor}}) {
+                const int points = driver->player->itemPoint();
+                give(driver, race.name);
+                EXPECT_DOUBLE_EQ(driver->model->velocity, race.topSpeed * factor);
+                EXPECT_DOUBLE_EQ(driver->model->robotVelocity, race.topSpeed * factor);
+                EXPECT_EQ(driver->player->itemPoint(), points + race.points);
+            }
+            const double start = hero->view->xPos();
+            walk(RIGHT, 10);
+            EXPECT_NEAR(hero->view->xPos() - start, 10 * hero->speed(), hero->speed());
+            hit(hero);
+            ASSERT_TRUE(runUntil([&] { return !hero->model->isRiding(); }, 130));
+            EXPECT_DOUBLE_EQ(hero->model->velocity, race.topSpeed * 1.3);
+            place(hero, {5, 5}, RIGHT);
+            outlastImmunity();
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "legacy/bombs/DropBombs.h"
+#include "legacy/bombs/Laser.h"
 #include "legacy/commands/robot/TryToKillCommand.h"
 #include "legacy/items/TestRange.h"
+#include "legacy/items/weapons/Guns.h"
 #include "legacy/items/weapons/ThrownWeapons.h"
 #include "legacy/maps/platform/AbstractPlatForm.h"
 #include "legacy/maps/platform/WaterSlide.h"
@@ -85,6 +87,47 @@ TEST_F(LegacyWeapon, AFixedBoxShieldsFromEveryGunAndABreakableOneBreaks) {
             EXPECT_EQ(rival->view->position(), cornerOf(Cell{8, 7} + step * 3));
         }
     }
+}
+
+TEST_F(LegacyWeapon, ALaserPassesEveryCellWithRobotsAndEndsAtTheFirstObstacleWithout) {
+    begin();
+    auto* gun = static_cast<LaserGunProp*>(give(hero, "LaserGunProp"));
+    AbstractRobot* onBomb = rival;
+    AbstractRobot* farther = robot(2);
+    AbstractRobot* behindBox = robot(3);
+    place(onBomb, {7, 5});
+    make<Bomb>(nullptr, Cell{7, 5});
+    place(farther, {9, 5});
+    addBox({11, 5}, true);
+    place(behindBox, {12, 5});
+    fire();
+    ASSERT_TRUE(runUntil([&] { return gun->laser != nullptr; }, 60));
+    frames(1);
+    EXPECT_TRUE(isDead(onBomb));
+    EXPECT_TRUE(isDead(farther));
+    EXPECT_FALSE(isDead(behindBox));
+    EXPECT_EQ(map().getBox({11, 5}), nullptr);
+    EXPECT_TRUE(map().getFire({8, 5}));
+    EXPECT_EQ(hero->player->killNum(), 2);
+
+    // Start, the middle pieces of the six open cells, end.
+    const Ref<Container>& beam = gun->laser->container();
+    ASSERT_EQ(beam->numChildren(), 3);
+    EXPECT_EQ(beam->childAs<Container>(1)->numChildren(), 6);
+
+    // Frozen until the beam has gone, ten frames later.
+    walk(DOWN, 8);
+    EXPECT_EQ(hero->view->position(), cornerOf({5, 5}));
+    frames(12);
+    EXPECT_EQ(beam->parent(), nullptr);
+
+    // A box right ahead takes the hit and shields what lies behind it.
+    place(behindBox, {7, 5});
+    addBox({6, 5}, true);
+    fire();
+    ASSERT_TRUE(runUntil([&] { return map().getBox({6, 5}) == nullptr; }, 60));
+    EXPECT_FALSE(isDead(behindBox));
+    EXPECT_EQ(gun->laser->container()->numChildren(), 2);
 }
 
 TEST_F(LegacyWeapon, APressFreezesTheRobotAndIgnoresFurtherPresses) {

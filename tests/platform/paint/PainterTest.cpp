@@ -2,6 +2,7 @@
 
 #include "platform/display/Picture.h"
 #include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
 #include "platform/gpu/FragmentFilter.h"
 #include "platform/gpu/GpuView.h"
 #include "platform/gpu/QuadBatch.h"
@@ -151,6 +152,102 @@ TEST(SoftwarePainter, KeepsWhatLiesBelowAVeilExactlyAsItChanges) {
     EXPECT_EQ(largestDistance(*patched, *host.screenshot()), 0);
 }
 
+/// Paints until the picture stands still, and answers how many pictures that took.
+int settle(Painter& painter) {
+    constexpr int LIMIT = 20;
+    int pictures = 0;
+    while (pictures < LIMIT && painter.paint(200, 150, 1)) {
+        ++pictures;
+    }
+    return pictures;
+}
+
+TEST(Painters, PaintNothingUntilSomethingThatShowsChanges) {
+    HeadlessHost host;
+    const auto root = create<Container>();
+    const auto box = square({0, 0, 40, 40}, 0xFF0000);
+    const auto other = square({20, 20, 40, 40}, 0x0000FF);
+    const auto bitmap = create<Bitmap>(20, 20, 1, 0xFFFFFF);
+    const auto picture = create<Picture>(bitmap);
+    picture->setPosition(120, 0);
+    const auto field = create<TextField>();
+    field->setSize(80, 30);
+    field->setY(100);
+    field->setText("still");
+    field->setInput(true);
+    for (const auto& child : std::vector<Ref<DisplayObject>>{box, other, picture, field}) {
+        root->addChild(child);
+    }
+    theStage().addChild(root);
+    auto& painter = host.painter();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"position", [&] { box->setX(5); }},
+        {"alpha", [&] { box->setAlpha(0.5); }},
+        {"visibility", [&] { other->setVisible(false); }},
+        {"visibility again", [&] { other->setVisible(true); }},
+        {"colour", [&] { box->setColorTransform({.redMultiplier = 0.2}); }},
+        {"clip",
+         [&] {
+             box->setClipRect(Rect{0, 0, 10, 10});
+         }},
+        {"filter", [&] { box->setFilters({GlowFilter{.color = 0x00FF00}}); }},
+        {"mask",
+         [&] {
+             root->setMask(square({0, 0, 30, 30}, 0));
+         }},
+        {"unmask", [&] { root->setMask(nullptr); }},
+        {"order", [&] { root->setChildIndex(box, 1); }},
+        {"removal", [&] { root->removeChild(other); }},
+        {"addition", [&] { root->addChild(other); }},
+        {"drawing",
+         [&] {
+             box->fillRect({0, 0, 60, 10}, 0x00FF00);
+         }},
+        {"clearing", [&] { other->clear(); }},
+        {"text", [&] { field->setText("moved"); }},
+        {"text colour", [&] { field->setTextColor(0xFF00FF); }},
+        {"caret", [&] { theStage().setFocus(field); }},
+        {"bitmap",
+         [&] {
+             bitmap->draw(square({0, 0, 10, 10}, 0));
+         }},
+        {"picture", [&] { picture->setBitmap(create<Bitmap>(30, 30, 1, 0x00FF00)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        settle(painter);
+        EXPECT_FALSE(painter.paint(200, 150, 1)) << "still, before the " << name;
+        change();
+        EXPECT_TRUE(painter.paint(200, 150, 1)) << "a change of the " << name;
+    }
+    settle(painter);
+    EXPECT_TRUE(painter.paint(200, 150, 2)) << "a new factor";
+}
+
+TEST(Painters, KeepPaintingAStillListUntilItsExactPixelsCome) {
+    const auto showGrown = [](HeadlessHost& host) {
+        addTestArt(R"(<symbol name="grown"><layer draw="dot" x="50" y="50"/></symbol>)");
+        const auto grown = theLibrary().createSymbol("grown");
+        theStage().addChild(grown);
+        for (int frame = 0; frame < 10; ++frame) {
+            grown->setScale(1 + 0.1 * frame);
+            host.runFrames(1);
+        }
+        return grown;
+    };
+    Ref<Bitmap> painted;
+    {
+        HeadlessHost host;
+        host.paintEveryFrame();
+        showGrown(host);
+        host.runFrames(20);
+        painted = Bitmap::of(host.painter().snapshot());
+    }
+    HeadlessHost patient;
+    showGrown(patient);
+    EXPECT_EQ(largestDistance(*painted, *patient.screenshot()), 0);
+}
+
 TEST(Painters, PutADrawingExactlyWhereItIsAtAnyScale) {
     HeadlessHost host;
     addTestArt(
@@ -214,7 +311,7 @@ TEST(GlPainter, RunsFiltersAndBatchesBelowTheStage) {
         }
     };
     HeadlessHost host({.gpu = true});
-    const auto root = create<Container>();
+    auto root = create<Container>();
     const auto filtered = create<Container>();
     filtered->addChild(square({0, 0, 100, 100}, 0xFF0000));
     filtered->setFragmentFilter(create<SwapOnTheRight>());
@@ -224,7 +321,9 @@ TEST(GlPainter, RunsFiltersAndBatchesBelowTheStage) {
     batch->quads.assign(2, {{{{0, 60}, {20, 60}, {0, 80}, {20, 80}}}, 0x00FF00, 0.5});
     root->addChild(filtered);
     root->addChild(batch);
-    GpuView::start({0, 0, 100, 100}, [root] { return root; })->setViewport({100, 0, 200, 200});
+    GpuView::start({0, 0, 100, 100}, [root]() mutable {
+        return std::move(root);
+    })->setViewport({100, 0, 200, 200});
     theStage().addChild(square({100, 0, 20, 20}, 0xFFFFFF));
     host.runFrames(1);
 

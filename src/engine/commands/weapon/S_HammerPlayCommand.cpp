@@ -7,8 +7,15 @@
 
 namespace fuselo {
 
+namespace {
+
+/// How far into "sound_hammer" its knock is heard.
+constexpr double KNOCK_SECONDS = 0.23;
+
+}  // namespace
+
 S_HammerPlayCommand::S_HammerPlayCommand(S_AbstractWeapon* hammer) : SwingCommand(hammer) {
-    swingHammer();
+    swingHammer("sound_hammer", KNOCK_SECONDS);
 }
 
 void S_HammerPlayCommand::land() {

@@ -50,19 +50,26 @@ std::vector<Cell> S_LighteningPlayCommand::wedge() const {
     return cells;
 }
 
+/// Open cells before walls. A group that is wanted whole is taken in its order, without a draw.
 std::vector<Cell> S_LighteningPlayCommand::chooseTargets() const {
+    std::vector<Cell> candidates = wedge();
+    if (candidates.size() <= LIGHTENING_NUM) {
+        return candidates;
+    }
     std::vector<Cell> open;
     std::vector<Cell> walls;
-    for (const Cell cell : wedge()) {
+    for (const Cell cell : candidates) {
         const S_Box* box = map_.getBox(cell);
         (box && !box->isExist ? walls : open).push_back(cell);
     }
-    std::vector<Cell> targets = sampleAtRandom(open, LIGHTENING_NUM);
-    for (const Cell wall :
-         sampleAtRandom(walls, LIGHTENING_NUM - static_cast<int>(targets.size()))) {
-        targets.push_back(wall);
+    if (open.size() >= LIGHTENING_NUM) {
+        return sampleAtRandom(open, LIGHTENING_NUM);
     }
-    return targets;
+    const int wallsWanted = LIGHTENING_NUM - static_cast<int>(open.size());
+    for (const Cell wall : sampleAtRandom(walls, wallsWanted)) {
+        open.push_back(wall);
+    }
+    return open;
 }
 
 void S_LighteningPlayCommand::execute() {

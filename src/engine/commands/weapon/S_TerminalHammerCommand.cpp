@@ -18,10 +18,13 @@ constexpr int FRAMES_PER_POINT = 3;
 constexpr int SHAKE_FRAMES = 6;
 constexpr double SHAKE_PIXELS = 15;
 
+/// How far into "sound_TerminalHammer" its slam is heard.
+constexpr double SLAM_SECONDS = 0.35;
+
 }  // namespace
 
 S_TerminalHammerCommand::S_TerminalHammerCommand(S_AbstractWeapon* hammer) : SwingCommand(hammer) {
-    swingHammer();
+    swingHammer("sound_TerminalHammer", SLAM_SECONDS);
     robot_->inEnginerArr->addCommand(this);
 }
 

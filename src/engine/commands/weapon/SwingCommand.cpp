@@ -1,11 +1,23 @@
 #include "engine/commands/weapon/SwingCommand.h"
 
+#include <algorithm>
+
+#include "engine/gameEngine/Effects.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/gameEngine/robot/S_RobotView.h"
 #include "engine/items/weapons/HandFitting.h"
+#include "engine/match/MatchScreens.h"
+#include "platform/art/Definitions.h"
 #include "platform/skeleton/WorldClock.h"
 
 namespace fuselo {
+
+namespace {
+
+constexpr double ON_FOOT_TIME_SCALE = 2;
+constexpr double RIDING_TIME_SCALE = 1;
+
+}  // namespace
 
 void SwingCommand::swing(std::string_view animation, std::string_view landingEvent,
                          double timeScale) {
@@ -20,11 +32,28 @@ void SwingCommand::swing(std::string_view animation, std::string_view landingEve
     worldClock().add(armature_);
 }
 
-void SwingCommand::swingHammer() {
-    swing("play", "hit", robot_->model->isRiding() ? 1 : 2);
+void SwingCommand::swingHammer(std::string_view sound, double knockSeconds) {
+    swing("play", "hit", robot_->model->isRiding() ? RIDING_TIME_SCALE : ON_FOOT_TIME_SCALE);
+    const double delaySeconds = secondsToLanding() - knockSeconds;
+    if (delaySeconds > 0) {
+        lateSound_ = matchJuggler().delayCall({this, [id = std::string(sound)] { playSound(id); }},
+                                              delaySeconds);
+    } else {
+        playSound(sound);
+    }
     lift();
     lentArm_ = &weaponArm(*robot_->view, facing_);
     armature_->getBone("arm")->socket()->addChild(lentArm_->display());
+}
+
+double SwingCommand::secondsToLanding() const {
+    const ArmatureDefinition& definition = armature_->definition();
+    const AnimationDefinition* animation = definition.findAnimation(armature_->currentAnimation());
+    const auto landing = std::ranges::find(animation->events, landingEvent_, &FrameLabel::name);
+    if (landing == animation->events.end()) {
+        return 0;
+    }
+    return (landing->frame - 1) / definition.framesPerSecond / armature_->timeScale();
 }
 
 void SwingCommand::lift(bool inFront) {
@@ -59,6 +88,7 @@ void SwingCommand::movementChange(AnimationEvent& event) {
 }
 
 void SwingCommand::clearPlay() {
+    lateSound_.kill();
     const auto armature = std::exchange(armature_, nullptr);
     armature->removeEventListenersOf(this);
     armature->play("normal");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/commands/weapon/WeaponPlayCommand.h"
+#include "platform/tween/Tween.h"
 
 namespace fuselo {
 
@@ -23,7 +24,9 @@ protected:
     void lift(bool inFront = true);
 
     /// Both hammers swing alike, and twice as fast on foot. They take the robot's arm with them.
-    void swingHammer();
+    /// Their sound is made for the swing on foot, whose blow falls `knockSeconds` into it; on a
+    /// ride it starts that much later, so that its knock still comes with the blow.
+    void swingHammer(std::string_view sound, double knockSeconds);
 
     virtual void land() = 0;
 
@@ -36,12 +39,14 @@ private:
     void frameEvent(AnimationEvent& event);
     void movementChange(AnimationEvent& event);
     void setDepth(bool inFront);
+    double secondsToLanding() const;
 
     Bone* hand_ = nullptr;
     Bone* lentArm_ = nullptr;
     Ref<Armature> armature_;
     Ref<Container> holder_;
     std::string_view landingEvent_;
+    TweenHandle lateSound_;
 };
 
 }  // namespace fuselo

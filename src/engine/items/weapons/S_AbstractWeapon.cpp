@@ -1,5 +1,7 @@
 #include "engine/items/weapons/S_AbstractWeapon.h"
 
+#include <algorithm>
+
 #include "engine/commands/weapon/WeaponPlayCommand.h"
 #include "engine/gameEngine/S_FuseloArmatureFactory.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
@@ -74,13 +76,18 @@ void S_AbstractWeapon::setWeaponTimesMc() {
     numClip_->setX(BADGE_DIGIT_X);
     numClip_->setParent(clipPmc_.get());
 
+    badgeTop_ = clipPmc_->localBounds().y;
     game->view->addDisplay(clipPmc_);
     game->gameEngine->addEngineHandler({this, &S_AbstractWeapon::followRobot});
     followRobot();
 }
 
+// Over a robot on the top row the badge would reach above the arena, where the view cuts it off,
+// so it comes down as far as it must to stay whole.
 void S_AbstractWeapon::followRobot() {
-    clipPmc_->setPosition(robot->view->position() + BADGE_OFFSET);
+    Point place = robot->view->position() + BADGE_OFFSET;
+    place.y = std::max(place.y, -badgeTop_);
+    clipPmc_->setPosition(place);
 }
 
 void S_AbstractWeapon::bombDown() {

@@ -70,6 +70,9 @@ private:
     int currentUseNum_ = 0;
     Ref<SpriteProxy> clipPmc_;
     Ref<S_NumberClip> numClip_;
+
+    /// The top of the badge, from its origin.
+    double badgeTop_ = 0;
 };
 
 }  // namespace fuselo

@@ -1,7 +1,6 @@
 #include "engine/items/weapons/S_HammerProp.h"
 
 #include "engine/commands/weapon/S_HammerPlayCommand.h"
-#include "engine/gameEngine/Effects.h"
 #include "engine/match/S_GameController.h"
 
 namespace fuselo {
@@ -13,7 +12,6 @@ void S_HammerProp::initWeapon() {
 
 void S_HammerProp::bombDown() {
     if (canAttack()) {
-        playSound("sound_hammer");
         shootBegin();
         game->make<S_HammerPlayCommand>(this);
     }

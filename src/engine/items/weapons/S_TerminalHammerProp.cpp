@@ -1,7 +1,6 @@
 #include "engine/items/weapons/S_TerminalHammerProp.h"
 
 #include "engine/commands/weapon/S_TerminalHammerCommand.h"
-#include "engine/gameEngine/Effects.h"
 #include "engine/match/S_GameController.h"
 
 namespace fuselo {
@@ -13,7 +12,6 @@ void S_TerminalHammerProp::initWeapon() {
 
 void S_TerminalHammerProp::bombDown() {
     if (canAttack()) {
-        playSound("sound_TerminalHammer");
         shootBegin();
         game->make<S_TerminalHammerCommand>(this);
     }

@@ -42,6 +42,7 @@ void AIControl::update() {
     updatePerceptions();
     machine.update();
     lastTime_ = clockMilliseconds();
+    time_ = 0;
 }
 
 void AIControl::updatePerceptions() {

@@ -32,7 +32,8 @@ public:
     void stop() override;
     void dispose() override;
 
-    /// One turn. The answer time is waited for only once; after that every turn is a think.
+    /// One turn. Thinks are spaced by the answer time, the robot's reaction time, which is what
+    /// tells an easy profile from a hard one.
     void update();
     void updatePerceptions();
 

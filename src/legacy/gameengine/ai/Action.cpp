@@ -1,5 +1,8 @@
 #include "legacy/gameengine/ai/Action.h"
 
+#include <cmath>
+#include <utility>
+
 #include "foundation/ai/CellLines.h"
 #include "foundation/data/RobotAction.h"
 #include "foundation/robot/AIEvent.h"
@@ -12,7 +15,7 @@
 namespace fuselo::legacy {
 namespace {
 
-/// A step that takes longer counts as stuck, even while the robot is still moving.
+/// A step in which the robot gets no nearer to its aim for longer counts as stuck.
 constexpr int STEP_LIMIT_FRAMES = 10;
 constexpr double ALREADY_THERE_SECONDS = 0.1;
 
@@ -66,6 +69,7 @@ void Action::moveCtl() {
     robot_->model->movArr.clear();
     pressKey(direct_);
     setAim(target);
+    aimDistance_ = distanceToAim();
     robot_->addAIMoveFunc({this, &Action::orienta});
     nextStep = step_ < std::ssize(stepArray_) ? std::optional(stepArray_[step_]) : std::nullopt;
     stepCallback_();
@@ -74,7 +78,8 @@ void Action::moveCtl() {
 void Action::orienta() {
     const Cell probe{robot_->getXGrid(direct_), robot_->getYGrid(direct_)};
     if (probe != aimG()) {
-        if (++orientaCount_ > STEP_LIMIT_FRAMES) {
+        const double before = std::exchange(aimDistance_, distanceToAim());
+        if (aimDistance_ >= before && ++orientaCount_ > STEP_LIMIT_FRAMES) {
             cancel();
         }
         return;
@@ -88,6 +93,11 @@ void Action::orienta() {
         stopWatching();
         moveCtl();
     }
+}
+
+double Action::distanceToAim() const {
+    const Point gap = cornerOf(aimG()) - robot_->view->position();
+    return std::abs(gap.x) + std::abs(gap.y);
 }
 
 void Action::stop() {

@@ -15,6 +15,8 @@ class AIRobot;
 /// Walks a robot along a road by holding one virtual key for each cell. A road begins with the
 /// robot's own cell, towards which the last walk's key is pressed again. Everything is reported at
 /// once, so the first step, and a cancel that it leads to, come before `setAction` has answered.
+/// A step is given up when the robot is held back or pushed away for ten frames; one that only
+/// takes long, as every step does after a turn from a standstill, goes on.
 class Action : public Object {
 public:
     explicit Action(AIControl* controller);
@@ -55,6 +57,7 @@ public:
 private:
     void moveCtl();
     void orienta();
+    double distanceToAim() const;
     void stopWatching();
 
     AIControl* controller_;
@@ -66,8 +69,10 @@ private:
     Direction direct_ = Direction::NONE;
     Cell end_;
 
-    /// The frames that the present step has taken.
+    /// The frames of the present step in which the robot got no nearer to its aim, and how far
+    /// it was from the aim at the last frame.
     int orientaCount_ = 0;
+    double aimDistance_ = 0;
     bool disposed_ = false;
 
     Handler arriveCallback_;

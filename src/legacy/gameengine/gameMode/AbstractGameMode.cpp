@@ -75,7 +75,10 @@ ModeRules::Pool AbstractGameMode::buildPool() const {
 AIPlayer* AbstractGameMode::createAIPlayer() {
     const int clothId = randomIndex(OUTFITS);
     const int hatId = randomIndex(OUTFITS);
-    const auto profiles = split(node().child("ai").child(GameModel::difficulty).text(), '|');
+    // A mode whose shared profiles do not suit this engine names its own under `earlierAi`.
+    const XmlElement& own = node().child("earlierAi");
+    const XmlElement& lists = own ? own : node().child("ai");
+    const auto profiles = split(lists.child(GameModel::difficulty).text(), '|');
     return game->makeForGame<AIPlayer>(game, clothId, pickAtRandom(profiles), hatId);
 }
 

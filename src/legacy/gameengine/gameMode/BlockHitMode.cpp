@@ -19,6 +19,8 @@ void BlockHitMode::init() {
 }
 
 void BlockHitMode::mapLoadOver() {
+    // Each level is a race to ten coins of its own: coins kept from the level before would pass
+    // the tenth, and the level could no longer be won.
     for (AbstractPlayer* player : game->players) {
         player->setCoinsNum(0);
     }

@@ -46,10 +46,13 @@ private:
         if (!chain()) {
             return;
         }
+        // The landing is seen in the frame after the robot reached its aim.
         const Point position = robot_->view->position();
-        robot_->view->setPosition(glide_.stepFrom(position));
-        if (glide_.distanceFrom(position) < 1) {
+        if (glide_.hasArrived(position)) {
+            robot_->view->setPosition(glide_.driftFrom(position));
             land();
+        } else {
+            robot_->view->setPosition(glide_.stepFrom(position));
         }
     }
 

@@ -11,8 +11,8 @@
 
 namespace fuselo::legacy {
 
-void AIMatch::startBare(std::string_view mode, Cell botCell) {
-    start(mode, "Cinema");
+void AIMatch::startBare(std::string_view mode, Cell botCell, std::string_view difficulty) {
+    start(mode, "Cinema", difficulty);
     if (game->aiPlayers.empty()) {
         seat(1, botCell, "060301")->fsmAIController->dispose();
     }

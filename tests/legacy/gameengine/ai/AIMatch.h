@@ -15,7 +15,7 @@ class Bomb;
 /// The other three robots stand in their corners, and nobody is immune any more.
 class AIMatch : public LegacyMatch {
 protected:
-    void startBare(std::string_view mode, Cell botCell);
+    void startBare(std::string_view mode, Cell botCell, std::string_view difficulty = "normal");
 
     /// Gives the bot a controller, not yet started, with these states ("Evade|Box"), none of which
     /// leaves anything to chance. It may fetch NumProp, FlamerProp and CarProp.

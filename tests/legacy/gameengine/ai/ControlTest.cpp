@@ -72,7 +72,8 @@ TEST_F(EarlierAIControl, RunsTheFirstStateThatWantsToAndBreaksRepeatsWithTheDefa
     EXPECT_EQ(decide(), "-a+dd") << "the repeat of the other state still counts";
 }
 
-TEST_F(EarlierAIControl, WaitsForItsAnswerTimeOnlyOnce) {
+// The frame loop gives this controller a turn in every frame, as it is the only one.
+TEST_F(EarlierAIControl, ThinksOncePerAnswerTime) {
     startBare("arcade", {8, 7});
     auto* control = game->make<AIControl>(bot());
     control->defaultStats = game->make<LoggedState>(control, "d", log);
@@ -81,11 +82,15 @@ TEST_F(EarlierAIControl, WaitsForItsAnswerTimeOnlyOnce) {
     control->start();
     frames(1);
     EXPECT_EQ(log, "");
-    frames(3);
-    EXPECT_EQ(log, "+dd-d+ddd");
+    frames(1);
+    EXPECT_EQ(log, "+dd");
+    frames(16);
+    EXPECT_EQ(log, "+dd") << "400 ms have not passed since the think";
+    frames(2);
+    EXPECT_EQ(log, "+dd-d+dd");
     control->stop();
-    frames(3);
-    EXPECT_EQ(log, "+dd-d+ddd");
+    frames(40);
+    EXPECT_EQ(log, "+dd-d+dd");
 }
 
 TEST_F(EarlierAIControl, WalksRoundAWallAndReportsEveryStep) {
@@ -162,14 +167,20 @@ TEST_F(EarlierAIControl, NothingIsReportedOrLeftPendingAfterDisposal) {
     }
 }
 
+/// The profiles that a mode gives this engine's computer players.
+std::vector<std::string> profilesOf(const char* mode, const char* difficulty) {
+    const XmlElement& node = XmlManager::xml().child(mode);
+    const XmlElement& lists = node.child("earlierAi") ? node.child("earlierAi") : node.child("ai");
+    return split(lists.child(difficulty).text(), '|');
+}
+
 TEST_F(EarlierAIControl, BuildsEveryProfileThatAModeNames) {
     start();
     int built = 0;
     for (const char* mode :
          {"ArcadeMode", "KillMode", "GreenZoneMode", "BlockHitMode", "SoccerMode", "PacManMode"}) {
         for (const char* difficulty : {"easy", "normal", "hard"}) {
-            const XmlElement& list = XmlManager::xml().child(mode).child("ai").child(difficulty);
-            for (const std::string& id : split(list.text(), '|')) {
+            for (const std::string& id : profilesOf(mode, difficulty)) {
                 const AIControl* control = AIFactory::createAIController(game->aiPlayers[0], id);
                 EXPECT_FALSE(control->stats.empty()) << id;
                 ++built;
@@ -178,6 +189,29 @@ TEST_F(EarlierAIControl, BuildsEveryProfileThatAModeNames) {
     }
     EXPECT_GE(built, 18);
     EXPECT_EQ(bot()->model->moveSpeed(), 1.7) << "the last profile is this engine's own";
+}
+
+// A walk without a cancel callback that gives up a step stands until its state's guard ticks. The
+// slowest profiles take more than ten frames for every step.
+TEST_F(EarlierAIControl, EveryProfileOfAModeWalksALongRoadToItsEnd) {
+    for (const char* mode :
+         {"ArcadeMode", "KillMode", "GreenZoneMode", "BlockHitMode", "SoccerMode", "PacManMode"}) {
+        for (const char* difficulty : {"easy", "normal", "hard"}) {
+            for (const std::string& id : profilesOf(mode, difficulty)) {
+                SCOPED_TRACE(id);
+                startBare("arcade", {2, 7});
+                AIPlayer* owner = game->aiPlayers[0];
+                owner->fsmAIController = AIFactory::createAIController(owner, id);
+                auto* control = static_cast<AIControl*>(owner->fsmAIController);
+                walls({{5, 7}});
+                log.clear();
+                ASSERT_TRUE(order(control, {12, 7}));
+                frames(200);
+                EXPECT_EQ(log.back(), 'A') << log;
+                EXPECT_EQ(botCell(), (Cell{12, 7}));
+            }
+        }
+    }
 }
 
 // Both engines keep their profiles in one section, where the first of two like ids hides the other.

@@ -1,10 +1,13 @@
 #include "legacy/bombs/Bomb.h"
+#include "legacy/gameengine/ai/AIFactory.h"
 #include "legacy/gameengine/ai/AIMatch.h"
 #include "legacy/gameengine/ai/state/AttackStates.h"
 #include "legacy/gameengine/ai/state/StateEscape.h"
 #include "legacy/gameengine/ai/state/StateFollow.h"
 #include "legacy/gameengine/ai/state/StateKick.h"
+#include "legacy/gameengine/gameMode/IGameMode.h"
 #include "legacy/items/ItemClass.h"
+#include "legacy/items/weapons/AbstractWeapon.h"
 #include "legacy/maps/platform/Flag.h"
 #include "legacy/maps/platform/Hazards.h"
 
@@ -226,6 +229,21 @@ TEST_F(EarlierAIStates, KicksAYoungBombTowardsARobotOnlyAsTheDefaultState) {
     EXPECT_TRUE(kick->actionComplete);
 }
 
+// The mode's own profiles, not a made-up one, must leave room for the kick.
+TEST_F(EarlierAIStates, InSoccerTheModesComputersKickBombsAtOthers) {
+    for (const char* difficulty : {"easy", "hard"}) {
+        SCOPED_TRACE(difficulty);
+        startBare("soccer", {8, 9}, difficulty);
+        place(human(), {8, 2});
+        const Bomb* ball = bomb({8, 7}, 400);
+        AIPlayer* owner = game->aiPlayers.at(0);
+        const std::string profile = game->modeController->createAIPlayer()->aiID;
+        owner->fsmAIController = AIFactory::createAIController(owner, profile);
+        owner->fsmAIController->start();
+        EXPECT_TRUE(host.runUntil([&] { return ball->yN() < 6; }, 8));
+    }
+}
+
 TEST_F(EarlierAIStates, TakesAFlagAndDefendsIt) {
     startBare("greenZone", {8, 7});
     make<Flag>(Cell{10, 9});
@@ -234,6 +252,27 @@ TEST_F(EarlierAIStates, TakesAFlagAndDefendsIt) {
     place(human(), {11, 9});
     EXPECT_TRUE(host.runUntil([&] { return isDead(human()); }, 3));
     EXPECT_TRUE(host.runUntil([&] { return bot()->player->scoreData() == 1; }, 3));
+}
+
+TEST_F(EarlierAIStates, ADefenderHoldsItsFireAcrossABombButNotWithCompanyOnItsCell) {
+    startBare("greenZone", {10, 9});
+    make<Flag>(Cell{10, 9});
+    AbstractItem* flamer = makeItem(game.get(), "FlamerProp", {10, 9});
+    flamer->changeStage(bot());
+    flamer->eatProp();
+    AbstractState* defence = only("Defence");
+    const auto strikes = [&] {
+        return host.runUntil([&] { return bot()->view->weaponObj()->weaponPlay != nullptr; }, 2);
+    };
+    place(human(), {10, 12});
+    bomb({10, 11}, 400);
+    ASSERT_EQ(defence->checkTransitions(), defence);
+    defence->update();
+    EXPECT_FALSE(strikes());
+
+    place(robot(2), {10, 9});
+    defence->update();
+    EXPECT_TRUE(strikes());
 }
 
 TEST_F(EarlierAIStates, FollowsAHumanOnlyInItsHomeQuarter) {
