@@ -6,6 +6,7 @@
 
 #include "drive/Driver.h"
 #include "engine/match/S_GameController.h"
+#include "foundation/data/GameStage.h"
 #include "platform/paint/Painter.h"
 
 namespace {
@@ -18,20 +19,31 @@ constexpr Point FULL_HD{1482, 1080};
 
 enum class Painting { None, Software, Gpu };
 
+/// One player on "hard" plays at night.
+struct Measurement {
+    std::string name;
+    Painting painting;
+    Point size;
+    bool night = false;
+};
+
 double processorMilliseconds() {
     return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 /// The first minute of a level in which four hard robots fight and come back to life.
-void busyMatch(benchmark::State& state, Painting painting, Point size, const char* arena) {
-    drive::Driver driver({.gpu = painting == Painting::Gpu}, size);
+void busyMatch(benchmark::State& state, const Measurement& measurement, const std::string& arena) {
+    drive::Driver driver({.gpu = measurement.painting == Painting::Gpu}, measurement.size);
     HeadlessHost& host = driver.host();
     driver.until("Art_UI_MainScreen");
-    if (painting != Painting::None) {
+    if (measurement.painting != Painting::None) {
         host.paintEveryFrame();
     }
     driver.setAutoplay(true);
-    driver.match({.mode = "kill", .arena = arena, .difficulty = "normal"});
+    driver.match({.mode = "kill",
+                  .arena = arena,
+                  .difficulty = measurement.night ? "hard" : "normal",
+                  .players = 1});
 
     double slowestMilliseconds = 0;
     int mostDrawCalls = 0;
@@ -39,24 +51,25 @@ void busyMatch(benchmark::State& state, Painting painting, Point size, const cha
         const double start = processorMilliseconds();
         host.runFrames(1);
         slowestMilliseconds = std::max(slowestMilliseconds, processorMilliseconds() - start);
-        if (painting == Painting::Gpu) {
+        if (measurement.painting == Painting::Gpu) {
             mostDrawCalls = std::max(mostDrawCalls, host.painter().drawCalls());
         }
     }
     if (driver.game()->isGameOver) {
         state.SkipWithError("the level ended before the measurement did");
     }
-    if (painting == Painting::Gpu) {
+    if (measurement.painting == Painting::Gpu) {
         state.counters["most draw calls"] = mostDrawCalls;
     } else {
         state.counters["slowest frame, ms"] = slowestMilliseconds;
     }
 }
 
-void add(const std::string& name, Painting painting, Point size) {
-    for (const char* arena : {"Farm", "Castle", "Toy"}) {
-        benchmark::RegisterBenchmark((name + "/" + arena).c_str(), busyMatch, painting, size, arena)
-            ->Iterations(painting == Painting::Gpu ? FRAMES / 4 : FRAMES)
+void add(const Measurement& measurement) {
+    for (const std::string_view arena : GameStage::PLAYABLE) {
+        const std::string name = measurement.name + "/" + std::string(arena);
+        benchmark::RegisterBenchmark(name.c_str(), busyMatch, measurement, std::string(arena))
+            ->Iterations(measurement.painting == Painting::Gpu ? FRAMES / 4 : FRAMES)
             ->Unit(benchmark::kMillisecond);
     }
 }
@@ -64,10 +77,13 @@ void add(const std::string& name, Painting painting, Point size) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-    add("rules", Painting::None, SMALL);
-    add("painted, 510 rows", Painting::Software, SMALL);
-    add("painted, 1080 rows", Painting::Software, FULL_HD);
-    add("GPU path", Painting::Gpu, SMALL);
+    add({"rules", Painting::None, SMALL});
+    add({"painted, 510 rows", Painting::Software, SMALL});
+    add({"painted, 1080 rows", Painting::Software, FULL_HD});
+    add({"painted at night, 510 rows", Painting::Software, SMALL, true});
+    add({"painted at night, 1080 rows", Painting::Software, FULL_HD, true});
+    add({"GPU path", Painting::Gpu, SMALL});
+    add({"GPU path at night", Painting::Gpu, SMALL, true});
     benchmark::Initialize(&argumentCount, arguments);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

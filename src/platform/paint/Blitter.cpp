@@ -6,12 +6,18 @@
 
 #include <cairo.h>
 
+// The helpers that take or give wide vectors are always inlined, so no call passes one, and the
+// ways in which processors would pass them do not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace fuselo {
 
 namespace {
 
 // The compiler turns these into the processor's vector instructions.
-using FourPixels [[gnu::vector_size(16)]] = std::uint32_t;
+using EightPixels [[gnu::vector_size(32)]] = std::uint32_t;
+using PixelPairs [[gnu::vector_size(32)]] = std::uint64_t;
+using EightLanes [[gnu::vector_size(32)]] = std::uint16_t;
 using Halves [[gnu::vector_size(16)]] = std::uint64_t;
 using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
 using Lanes [[gnu::vector_size(16)]] = std::uint16_t;
@@ -21,22 +27,30 @@ constexpr std::uint16_t WHOLE = 256;
 constexpr double FIXED_ONE = 0x1p32;
 
 template <class T>
-T load(const std::uint32_t* pixels) {
+[[gnu::always_inline]] inline T load(const std::uint32_t* pixels) {
     T value;
     std::memcpy(&value, pixels, sizeof value);
     return value;
 }
 
-/// Each pixel times its own share out of 256, which stands in both lanes of that pixel.
-FourPixels scaled(FourPixels pixels, Lanes shares) {
-    const auto lanes = std::bit_cast<Lanes>(pixels);
-    return std::bit_cast<FourPixels>((((lanes & 0xFF) * shares) >> 8) |
-                                     (((lanes >> 8) * shares) & 0xFF00));
+/// `std::bit_cast`, which a build without optimisation would call.
+template <class To, class From>
+[[gnu::always_inline]] inline To cast(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
 }
 
-FourPixels over(FourPixels source, FourPixels below) {
-    const FourPixels left = WHOLE - (source >> 24);
-    return source + scaled(below, std::bit_cast<Lanes>(left | left << 16));
+/// Each pixel times its own share out of 256, which stands in both lanes of that pixel.
+[[gnu::always_inline]] inline EightPixels scaled(EightPixels pixels, EightLanes shares) {
+    const auto lanes = cast<EightLanes>(pixels);
+    return cast<EightPixels>((((lanes & 0xFF) * shares) >> 8) | (((lanes >> 8) * shares) & 0xFF00));
+}
+
+[[gnu::always_inline]] inline EightPixels over(EightPixels source, EightPixels below) {
+    const EightPixels left = WHOLE - (source >> 24);
+    return source + scaled(below, cast<EightLanes>(left | left << 16));
 }
 
 std::uint32_t scaled(std::uint32_t pixel, std::uint32_t share) {
@@ -45,19 +59,23 @@ std::uint32_t scaled(std::uint32_t pixel, std::uint32_t share) {
            (((pixel >> 8U) & ALTERNATE) * share & ~ALTERNATE);
 }
 
-void blendRow(std::uint32_t* target, const std::uint32_t* source, int count, std::uint16_t share) {
+/// Most of the painter's time goes here, so it is also built for processors with wider vectors.
+[[gnu::target_clones("avx2", "default")]] void blendRow(std::uint32_t* target,
+                                                        const std::uint32_t* source, int count,
+                                                        std::uint16_t share) {
+    constexpr int STEP = sizeof(EightPixels) / sizeof *source;
     int x = 0;
-    for (; x + 4 <= count; x += 4) {
-        auto pixels = load<FourPixels>(source + x);
-        const auto halves = std::bit_cast<Halves>(pixels);
-        if ((halves[0] | halves[1]) == 0) {
+    for (; x + STEP <= count; x += STEP) {
+        auto pixels = load<EightPixels>(source + x);
+        const auto pairs = cast<PixelPairs>(pixels);
+        if ((pairs[0] | pairs[1] | pairs[2] | pairs[3]) == 0) {
             continue;
         }
         constexpr std::uint64_t BOTH_OPAQUE = 0xFF000000FF000000ULL;
         if (share != WHOLE) {
-            pixels = over(scaled(pixels, Lanes{} + share), load<FourPixels>(target + x));
-        } else if ((halves[0] & halves[1] & BOTH_OPAQUE) != BOTH_OPAQUE) {
-            pixels = over(pixels, load<FourPixels>(target + x));
+            pixels = over(scaled(pixels, EightLanes{} + share), load<EightPixels>(target + x));
+        } else if ((pairs[0] & pairs[1] & pairs[2] & pairs[3] & BOTH_OPAQUE) != BOTH_OPAQUE) {
+            pixels = over(pixels, load<EightPixels>(target + x));
         }
         std::memcpy(target + x, &pixels, sizeof pixels);
     }
@@ -137,7 +155,14 @@ void Blitter::copy(const Placement& placement, const Rect& area) const {
                                   static_cast<int>(area.y - placement.matrix.ty) * width +
                                   static_cast<int>(area.x - placement.matrix.tx);
     const std::uint16_t share = shareOf(placement);
+    const bool covers =
+        share == WHOLE && placement.matrix.apply(placement.raster->solid).intersected(area) == area;
     for (int y = 0; y < area.height; ++y) {
+        if (covers) {
+            std::memcpy(row(static_cast<int>(area.y) + y) + static_cast<int>(area.x),
+                        source + y * width, static_cast<std::size_t>(area.width) * sizeof *source);
+            continue;
+        }
         blendRow(row(static_cast<int>(area.y) + y) + static_cast<int>(area.x), source + y * width,
                  static_cast<int>(area.width), share);
     }

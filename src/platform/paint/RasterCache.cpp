@@ -1,12 +1,14 @@
 #include "platform/paint/RasterCache.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fuselo {
 
 namespace {
 
-/// The cache may hold this many pictures' worth of pixels, and at least the fixed amount.
+/// The cache may hold this many pictures' worth of pixels, and at least the fixed amount, beyond
+/// what the last picture showed.
 constexpr double BUDGET_PICTURES = 6;
 constexpr double MIN_BUDGET_BYTES = 20 << 20;
 
@@ -107,6 +109,7 @@ void RasterCache::beginFrame(Quality quality, const Rect& picture) {
     quality_ = quality;
     picture_ = picture;
     ++frame_;
+    lastFrameBytes_ = std::exchange(frameBytes_, 0);
     awaitsExactPixels_ = false;
     missedSizes_.forgetBefore(frame_ - 1);
     missedGraphics_.forgetBefore(frame_ - std::min(frame_, CALM_FRAMES));
@@ -114,8 +117,11 @@ void RasterCache::beginFrame(Quality quality, const Rect& picture) {
 }
 
 void RasterCache::trim() {
+    // A large raster that shows on every frame, such as the dark of the night, would otherwise
+    // crowd out the small ones that come and go, which would then be made again and again.
     const double budget = std::max(MIN_BUDGET_BYTES, BUDGET_PICTURES * sizeof(std::uint32_t) *
-                                                         picture_.width * picture_.height);
+                                                         picture_.width * picture_.height) +
+                          static_cast<double>(lastFrameBytes_);
     if (static_cast<double>(bytes_) <= budget) {
         return;
     }
@@ -148,7 +154,10 @@ Ref<const Raster> RasterCache::fetch(const Request& request) {
         bytes_ += bytesOf(*raster);
         found = rasters_.emplace(request.key, std::move(raster)).first;
     }
-    found->second->lastUsedFrame = frame_;
+    if (found->second->lastUsedFrame != frame_) {
+        found->second->lastUsedFrame = frame_;
+        frameBytes_ += bytesOf(*found->second);
+    }
     return found->second;
 }
 

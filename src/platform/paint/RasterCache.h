@@ -95,6 +95,10 @@ private:
     Rect picture_;
     std::uint64_t frame_ = 0;
     std::size_t bytes_ = 0;
+
+    /// Of the rasters that this frame and the last one used.
+    std::size_t frameBytes_ = 0;
+    std::size_t lastFrameBytes_ = 0;
     bool patient_ = false;
     bool awaitsExactPixels_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/paint/SoftwarePainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/paint/Blitter.h"
 
@@ -77,6 +78,41 @@ void repaint(const Blitter& blitter, const std::vector<Placement>& placements, c
     }
 }
 
+/// Areas are repainted in bands of about this many pixels, which stay in the processor's cache
+/// while all that lies over them is laid.
+constexpr double BAND_PIXELS = 1 << 15;
+
+void repaintInBands(const Blitter& blitter, const std::vector<Placement>& placements,
+                    const Rect& area) {
+    const double rows = std::max(1.0, std::floor(BAND_PIXELS / area.width));
+    for (double y = area.y; y < area.bottom(); y += rows) {
+        repaint(blitter, placements, {area.x, y, area.width, std::min(rows, area.bottom() - y)});
+    }
+}
+
+double coverage(const std::vector<Rect>& areas) {
+    double pixels = 0;
+    for (const Rect& area : areas) {
+        pixels += sizeOf(area);
+    }
+    return pixels;
+}
+
+/// A placement over this share of the picture or more, with no solid part, veils what lies below.
+constexpr double VEIL_SHARE = 0.5;
+
+using Iterator = std::vector<Placement>::const_iterator;
+
+/// The topmost veil, or the end.
+Iterator veilOf(const std::vector<Placement>& placements, const Rect& whole) {
+    const auto veils = [&whole](const Placement& placement) {
+        return placement.raster->solid.empty() &&
+               sizeOf(placement.area) >= VEIL_SHARE * sizeOf(whole);
+    };
+    const auto found = std::find_if(placements.rbegin(), placements.rend(), veils);
+    return found == placements.rend() ? placements.end() : std::prev(found.base());
+}
+
 }  // namespace
 
 void SoftwarePainter::setTarget(Surface target) {
@@ -89,14 +125,68 @@ bool SoftwarePainter::render(const Scene& scene, const Scene* previous) {
         target_ = Surface::opaqueImage(scene.width, scene.height);
     }
     const Rect whole{0, 0, static_cast<double>(scene.width), static_cast<double>(scene.height)};
+    if (const auto veil = veilOf(scene.placements, whole); veil != scene.placements.end()) {
+        return renderVeiled(scene.placements, veil, previous ? &previous->placements : nullptr);
+    }
+    below_ = nullptr;
+    belowShows_.clear();
     changedAreas_ =
         previous ? differences(previous->placements, scene.placements) : std::vector{whole};
+    return repaintChanges(scene.placements);
+}
+
+bool SoftwarePainter::renderVeiled(const std::vector<Placement>& placements, Iterator veil,
+                                   const std::vector<Placement>* previous) {
+    const Rect whole{0, 0, static_cast<double>(target_.width()),
+                     static_cast<double>(target_.height())};
+    const Iterator previousVeil = previous ? veilOf(*previous, whole) : Iterator{};
+    const bool followsVeil = below_ && previous && previousVeil != previous->end();
+    std::vector<Placement> under(placements.begin(), veil);
+    std::vector<Rect> changedBelow =
+        followsVeil ? differences(belowShows_, under) : std::vector{whole};
+    belowShows_ = std::move(under);
+    if (followsVeil && coverage(changedBelow) >= VEIL_SHARE * sizeOf(whole)) {
+        // When everything moves, as when the screen shakes, one pass over all costs less.
+        belowIsStale_ = true;
+        changedAreas_ = {whole};
+        return repaintChanges(placements);
+    }
+    if (!followsVeil || belowIsStale_) {
+        if (!below_ || below_->solid != whole) {
+            below_ = std::make_shared<Raster>();
+            below_->image = Surface::opaqueImage(target_.width(), target_.height());
+            below_->solid = whole;
+        }
+        changedBelow = {whole};
+        belowIsStale_ = false;
+    }
+    const Blitter blitter(below_->image);
+    for (const Rect& area : changedBelow) {
+        repaintInBands(blitter, belowShows_, area);
+    }
+
+    const std::vector<Placement> shown = overBelow(veil, placements.end());
+    changedAreas_ = followsVeil ? differences(overBelow(previousVeil, previous->end()), shown)
+                                : std::vector{whole};
+    for (const Rect& area : changedBelow) {
+        addArea(changedAreas_, area);
+    }
+    return repaintChanges(shown);
+}
+
+std::vector<Placement> SoftwarePainter::overBelow(Iterator first, Iterator last) const {
+    std::vector<Placement> placements{{.raster = below_, .area = below_->solid}};
+    placements.insert(placements.end(), first, last);
+    return placements;
+}
+
+bool SoftwarePainter::repaintChanges(const std::vector<Placement>& placements) {
     if (changedAreas_.empty()) {
         return false;
     }
     const Blitter blitter(target_);
     for (const Rect& area : changedAreas_) {
-        repaint(blitter, scene.placements, area);
+        repaintInBands(blitter, placements, area);
     }
     target_.changed();
     return true;

@@ -7,6 +7,7 @@
 #include "platform/gpu/GpuView.h"
 #include "platform/gpu/QuadBatch.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/paint/RasterCache.h"
 #include "platform/paint/SoftwarePainter.h"
 #include "platform/skeleton/ArmatureFactory.h"
 #include "support/TestArt.h"
@@ -99,6 +100,51 @@ TEST(SoftwarePainter, RepaintsOnlyWhatChangedAndLeavesNoTraces) {
         host.runFrames(1);
         for (const Rect& area : painter.changedAreas()) {
             EXPECT_LT(area.right(), 75);
+        }
+    }
+    const auto patched = Bitmap::of(painter.snapshot());
+    painter.invalidate();
+    EXPECT_EQ(largestDistance(*patched, *host.screenshot()), 0);
+}
+
+TEST(SoftwarePainter, KeepsWhatLiesBelowAVeilExactlyAsItChanges) {
+    // The floor's moving changes all that lies below the veil, as the screen's shaking does.
+    struct Step {
+        bool veilMoves;
+        bool veilShows;
+        bool floorMoves;
+        bool repaintsLittle;
+    };
+    constexpr std::array STEPS{Step{true, true, false, false},  Step{false, true, false, true},
+                               Step{false, true, false, true},  Step{true, false, false, false},
+                               Step{true, true, false, false},  Step{false, true, false, true},
+                               Step{false, true, true, false},  Step{true, true, true, false},
+                               Step{false, true, false, false}, Step{false, true, false, true},
+                               Step{true, true, false, false}};
+    constexpr double PICTURE_PIXELS = 200 * 150;
+    HeadlessHost host;
+    theStage().resize(200, 150);
+    const auto floor = square({0, 0, 210, 160}, 0xFFFFFF);
+    const auto veil = create<Shape>();
+    veil->fillRect({-50, -50, 300, 250}, 0x000040, 0.6);
+    const auto below = square({0, 0, 20, 20}, 0x00FF00);
+    const auto above = square({0, 0, 10, 10}, 0xFF0000);
+    for (const auto& object : {floor, below, veil, above}) {
+        theStage().addChild(object);
+    }
+    auto& painter = dynamic_cast<SoftwarePainter&>(host.painter());
+    host.paintEveryFrame();
+    for (int frame = 0; frame < static_cast<int>(STEPS.size()); ++frame) {
+        const Step& step = STEPS[frame];
+        below->setPosition(frame * 17, frame * 9);
+        above->setPosition(150 - frame * 13, frame * 11);
+        veil->setVisible(step.veilShows);
+        veil->setX(step.veilMoves ? frame * 5 : veil->x());
+        floor->setX(step.floorMoves ? -frame : floor->x());
+        host.runFrames(1);
+        for (const Rect& area : painter.changedAreas()) {
+            EXPECT_TRUE(!step.repaintsLittle || area.width * area.height < PICTURE_PIXELS / 4)
+                << frame;
         }
     }
     const auto patched = Bitmap::of(painter.snapshot());
@@ -227,6 +273,32 @@ TEST(Bitmap, StaysSharpWhenEnlargedOnlyAtHighQuality) {
     EXPECT_EQ(sharp->pixel(10, 40), 0xFFFFFFFFU);
     theStage().setQuality(Quality::Low);
     EXPECT_LE(distance(host.screenshot()->pixel(10, 40), 0x808080), 1);
+}
+
+TEST(RasterCache, KeepsWhatComesAndGoesBesideALargeRasterOnEveryFrame) {
+    struct Blank : Graphic {
+        explicit Blank(double side) : Graphic({0, 0, side, side}) {}
+        void paint(const Canvas& /*canvas*/) const override {}
+    };
+    // Larger on its own than the smallest budget.
+    constexpr double LARGE_SIDE = 2600;
+    const DrawItem large{std::make_shared<Blank>(LARGE_SIDE), {}};
+    const std::array<DrawItem, 3> small{DrawItem{std::make_shared<Blank>(50), {}},
+                                        DrawItem{std::make_shared<Blank>(50), {}},
+                                        DrawItem{std::make_shared<Blank>(50), {}}};
+    RasterCache cache;
+    std::vector<Ref<const Raster>> firstRasters;
+    for (int frame = 0; frame < 7; ++frame) {
+        cache.beginFrame(Quality::High, {0, 0, 100, 100});
+        ASSERT_TRUE(cache.place(large));
+        const auto placed = cache.place(small[frame % small.size()]);
+        ASSERT_TRUE(placed);
+        if (frame < static_cast<int>(small.size())) {
+            firstRasters.push_back(placed->raster);
+        } else {
+            EXPECT_EQ(placed->raster, firstRasters[frame % small.size()]) << frame;
+        }
+    }
 }
 
 TEST(GlPainter, RunsFiltersAndBatchesBelowTheStage) {
