@@ -60,9 +60,9 @@ TEST_F(Arena, CellsOutsideHoldNothingAndTakeNoWrites) {
 TEST_F(Arena, TheFindersLeaveOutTheFirstColumnAndRowButNotTheLast) {
     const auto cells = map.findCells([](Cell) { return true; });
     ASSERT_EQ(std::ssize(cells), (GameConfig::MAP_WIDTH - 1) * (GameConfig::MAP_HEIGHT - 1));
-    EXPECT_EQ(cells.front(), Cell(1, 1));
-    EXPECT_EQ(cells[1], Cell(1, 2));
-    EXPECT_EQ(cells.back(), Cell(GameConfig::MAP_WIDTH - 1, GameConfig::MAP_HEIGHT - 1));
+    EXPECT_EQ(cells.front(), (Cell{1, 1}));
+    EXPECT_EQ(cells[1], (Cell{1, 2}));
+    EXPECT_EQ(cells.back(), (Cell{GameConfig::MAP_WIDTH - 1, GameConfig::MAP_HEIGHT - 1}));
 }
 
 TEST_F(Arena, ABombRaisesTheCostOfItsArmsUpToTheFirstBox) {

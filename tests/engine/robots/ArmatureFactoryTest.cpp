@@ -3,6 +3,7 @@
 #include "engine/gameEngine/S_FuseloArmatureFactory.h"
 #include "engine/match/gameMode/S_IGameMode.h"
 #include "platform/core/Error.h"
+#include "platform/core/Strings.h"
 #include "platform/input/InputEvents.h"
 #include "support/MatchFixture.h"
 #include "widgets/AbstractUI.h"
@@ -56,7 +57,7 @@ TEST(ArmatureFactory, AFlagMatchCanBuildEveryArmatureThatTheGameAsksFor) {
         const std::string tail = Factory::getPathTail(direction);
         names.push_back(Factory::getArmaturePath(direction) + "main_armature");
         for (const std::string ride : {"frog", "skate", "sealion", "tractor"}) {
-            names.push_back("vehicle/" + ride + "/" + ride + tail);
+            names.push_back(concat("vehicle/", ride, "/", ride, tail));
         }
         for (const std::string weapon : {"hammer", "terminalHammer", "laser"}) {
             names.push_back(weapon + tail);

@@ -227,7 +227,7 @@ TEST(Painters, PaintNothingUntilSomethingThatShowsChanges) {
 TEST(Painters, KeepPaintingAStillListUntilItsExactPixelsCome) {
     const auto showGrown = [](HeadlessHost& host) {
         addTestArt(R"(<symbol name="grown"><layer draw="dot" x="50" y="50"/></symbol>)");
-        const auto grown = theLibrary().createSymbol("grown");
+        auto grown = theLibrary().createSymbol("grown");
         theStage().addChild(grown);
         for (int frame = 0; frame < 10; ++frame) {
             grown->setScale(1 + 0.1 * frame);
