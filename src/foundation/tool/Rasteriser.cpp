@@ -14,6 +14,11 @@ namespace {
 /// The match view shows a cell this many pixels wide.
 constexpr double CELL_ON_SCREEN = 32;
 
+/// The stage's points to each of the match view's.
+double matchMagnification() {
+    return MainPlacement::scale * CELL_ON_SCREEN / GameConfig::GRID_SIZE;
+}
+
 /// Rounds up, so that no ink is cut off, but not for a mere error of arithmetic.
 int wholePixels(double length) {
     return std::max(1, static_cast<int>(std::ceil(length - 1e-6)));
@@ -66,7 +71,12 @@ ReelTexture rasteriseFrames(AnyDisplay clip, int scale, const ColorTransform& ti
 }
 
 void prepareForMatch(const Bitmap& bitmap) {
-    bitmap.prepare(MainPlacement::scale * CELL_ON_SCREEN / GameConfig::GRID_SIZE);
+    bitmap.prepare(matchMagnification());
+}
+
+void prepareForMatch(const Bitmap& bitmap, const Matrix& inMatch) {
+    const double magnification = matchMagnification();
+    bitmap.prepare(inMatch.then(Matrix::scaling(magnification, magnification)));
 }
 
 }  // namespace fuselo

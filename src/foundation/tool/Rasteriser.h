@@ -15,4 +15,8 @@ ReelTexture rasteriseFrames(AnyDisplay clip, int scale, const ColorTransform& ti
 /// Lets the painter make its copy now, at the size at which the match will show it.
 void prepareForMatch(const Bitmap& bitmap);
 
+/// The same for a bitmap that the match shows with `inMatch` from its points to the match's, which
+/// may turn and stretch it.
+void prepareForMatch(const Bitmap& bitmap, const Matrix& inMatch);
+
 }  // namespace fuselo

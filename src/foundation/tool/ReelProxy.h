@@ -52,6 +52,7 @@ public:
     void setFrameSound(int index, std::string sound);
 
     const Ref<Bitmap>& texture() const { return bitmap(); }
+    const Ref<Bitmap>& textureAt(int index) const { return frames_[checked(index)].bitmap; }
     void setTexture(Ref<Bitmap> texture);
 
     /// Measured from the top-left corner of the frame that shows at this moment.

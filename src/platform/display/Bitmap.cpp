@@ -168,8 +168,8 @@ std::string Bitmap::encodePng() const {
     return png;
 }
 
-void Bitmap::prepare(double magnification) const {
-    theHost().prepareBitmap(*this, magnification);
+void Bitmap::prepare(const Matrix& toStage) const {
+    theHost().prepareBitmap(*this, toStage);
 }
 
 }  // namespace fuselo

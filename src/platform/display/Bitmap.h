@@ -44,7 +44,12 @@ public:
 
     /// Asks the painter to make its copy for `magnification` times the size in points ahead of
     /// its first showing, as a loading screen wants.
-    void prepare(double magnification) const;
+    void prepare(double magnification) const {
+        prepare(Matrix::scaling(magnification, magnification));
+    }
+
+    /// The same for showing it with `toStage` from its points to the stage's, which may turn it.
+    void prepare(const Matrix& toStage) const;
 
     /// The present content, in pixels.
     const Ref<const Graphic>& graphic() const;

@@ -118,9 +118,9 @@ Ref<Bitmap> HeadlessHost::screenshot() {
     return Bitmap::of(painter().snapshot());
 }
 
-void HeadlessHost::prepareBitmap(const Bitmap& bitmap, double magnification) {
+void HeadlessHost::prepareBitmap(const Bitmap& bitmap, const Matrix& toStage) {
     if (paintsEveryFrame_) {
-        painter().prepare(bitmap, magnification);
+        painter().prepare(bitmap, toStage);
     }
 }
 

@@ -58,7 +58,7 @@ public:
     std::string clipboardText() const override { return clipboard_; }
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
     SoundDevice* soundDevice() override;
-    void prepareBitmap(const Bitmap& bitmap, double magnification) override;
+    void prepareBitmap(const Bitmap& bitmap, const Matrix& toStage) override;
 
 private:
     struct Screen;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Runtime.h"
+#include "platform/geometry/Geometry.h"
 
 namespace fuselo {
 
@@ -52,7 +53,7 @@ public:
     virtual void setWindowIcon(const Bitmap& /*icon*/) {}
 
     /// See `Bitmap::prepare`.
-    virtual void prepareBitmap(const Bitmap& /*bitmap*/, double /*magnification*/) {}
+    virtual void prepareBitmap(const Bitmap& /*bitmap*/, const Matrix& /*toStage*/) {}
 
     /// How many frames have run.
     std::int64_t frameCount() const { return frameCount_; }

@@ -195,8 +195,9 @@ void WindowHost::setWindowIcon(const Bitmap& icon) {
     window_->setIcon(icon);
 }
 
-void WindowHost::prepareBitmap(const Bitmap& bitmap, double magnification) {
-    window_->painter().prepare(bitmap, magnification * window_->pixelFactor());
+void WindowHost::prepareBitmap(const Bitmap& bitmap, const Matrix& toStage) {
+    const double factor = window_->pixelFactor();
+    window_->painter().prepare(bitmap, toStage.then(Matrix::scaling(factor, factor)));
 }
 
 }  // namespace fuselo

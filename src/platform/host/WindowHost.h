@@ -41,7 +41,7 @@ public:
     void setClipboardText(const std::string& text) override;
     SoundDevice* soundDevice() override;
     void setWindowIcon(const Bitmap& icon) override;
-    void prepareBitmap(const Bitmap& bitmap, double magnification) override;
+    void prepareBitmap(const Bitmap& bitmap, const Matrix& toStage) override;
 
 private:
     void handle(const SDL_Event& event);

@@ -79,9 +79,11 @@ void Painter::checkStillList(double factor) {
     }
 }
 
-void Painter::prepare(const Bitmap& bitmap, double scale) {
+void Painter::prepare(const Bitmap& bitmap, const Matrix& toPixels) {
     if (theStage().quality() == Quality::High) {
-        cache_.prepare(*bitmap.graphic(), scale / bitmap.scale());
+        const double pointsPerPixel = 1 / bitmap.scale();
+        cache_.prepare(*bitmap.graphic(),
+                       Matrix::scaling(pointsPerPixel, pointsPerPixel).then(toPixels));
     }
 }
 

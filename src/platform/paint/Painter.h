@@ -36,8 +36,8 @@ public:
     /// A copy of the picture.
     virtual Surface snapshot() = 0;
 
-    /// Rasterises a bitmap now for `scale` pixels to each of its points.
-    void prepare(const Bitmap& bitmap, double scale);
+    /// Rasterises a bitmap now as it shows with `toPixels` from its points to the picture's pixels.
+    void prepare(const Bitmap& bitmap, const Matrix& toPixels);
 
     RasterCache& cache() { return cache_; }
 

@@ -47,6 +47,16 @@ double fixedSizeFor(double scale) {
     return std::exp2(std::ceil(std::log2(scale) * SIZES_PER_OCTAVE - 0.1) / SIZES_PER_OCTAVE);
 }
 
+/// The scales at which a graphic that turns or changes size is rasterised, to be resampled.
+std::pair<double, double> resampledScales(const Matrix& matrix, const Rect& bounds,
+                                          bool keepsOwnPixels) {
+    const auto sizeFor = [&](double scale, double side) {
+        return std::min(keepsOwnPixels ? 1 : fixedSizeFor(scale), MAX_SIDE / side);
+    };
+    return {sizeFor(std::hypot(matrix.a, matrix.b), bounds.width),
+            sizeFor(std::hypot(matrix.c, matrix.d), bounds.height)};
+}
+
 Rect onWholePixels(const Rect& rect) {
     const Point corner{std::round(rect.x), std::round(rect.y)};
     return {corner.x, corner.y, std::round(rect.right()) - corner.x,
@@ -203,12 +213,7 @@ std::optional<Placement> RasterCache::place(const DrawItem& item) {
 Placement RasterCache::placeResampled(const DrawItem& item, const ColorTransform& tint,
                                       bool keepsOwnPixels) {
     const Matrix& matrix = item.state.matrix;
-    const Rect& bounds = item.graphic->bounds();
-    const auto sizeFor = [&](double scale, double side) {
-        return std::min(keepsOwnPixels ? 1 : fixedSizeFor(scale), MAX_SIDE / side);
-    };
-    const double scaleX = sizeFor(std::hypot(matrix.a, matrix.b), bounds.width);
-    const double scaleY = sizeFor(std::hypot(matrix.c, matrix.d), bounds.height);
+    const auto [scaleX, scaleY] = resampledScales(matrix, item.graphic->bounds(), keepsOwnPixels);
 
     Placement placement;
     placement.raster = fetch({*item.graphic, scaleX, scaleY, tint});
@@ -225,8 +230,12 @@ Ref<const Raster> RasterCache::atOwnSize(const Graphic& graphic) {
     return fetch({graphic, 1, 1, {}});
 }
 
-void RasterCache::prepare(const Graphic& graphic, double scale) {
-    const Request request(graphic, scale, scale, {});
+void RasterCache::prepare(const Graphic& graphic, const Matrix& matrix) {
+    const auto [scaleX, scaleY] =
+        matrix.isUpright() ? std::pair(matrix.a, matrix.d)
+                           : resampledScales(matrix, graphic.bounds(),
+                                             graphic.isBitmap() && quality_ != Quality::High);
+    const Request request(graphic, scaleX, scaleY, {});
     if (const Rect area = request.area(); std::max(area.width, area.height) <= MAX_SIDE) {
         fetch(request);
     }

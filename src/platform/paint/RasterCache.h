@@ -50,7 +50,8 @@ public:
     /// None for an item that cannot be seen.
     std::optional<Placement> place(const DrawItem& item);
 
-    void prepare(const Graphic& graphic, double scale);
+    /// Makes the raster now that an item with this matrix, without a tint, would be placed with.
+    void prepare(const Graphic& graphic, const Matrix& matrix);
     Ref<const Raster> atOwnSize(const Graphic& graphic);
 
     /// For single pictures: every upright graphic gets exact pixels at once, whatever that costs.

@@ -301,6 +301,59 @@ TEST(RasterCache, KeepsWhatComesAndGoesBesideALargeRasterOnEveryFrame) {
     }
 }
 
+TEST(RasterCache, PlacesWhatWasPreparedForTheSameMatrixAsIfItWereMadeThen) {
+    HeadlessHost host;
+    const auto drawing = create<Bitmap>(20, 60);
+    drawing->draw(square({0, 0, 13, 60}, 0xFF8000));
+    drawing->draw(square({5, 10, 15, 7}, 0x0080FF));
+    struct Counted : Graphic {
+        explicit Counted(const Ref<const Graphic>& drawn)
+            : Graphic(drawn->bounds()), drawn(drawn) {}
+        void paint(const Canvas& canvas) const override {
+            ++paints;
+            drawn->paint(canvas);
+        }
+        Ref<const Graphic> drawn;
+        mutable int paints = 0;
+    };
+    const double turn = 0.6;
+    const Matrix turned{std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn), 0, 0};
+    const struct {
+        const char* name;
+        Matrix matrix;
+    } cases[] = {
+        {"upright and stretched", Matrix::scaling(0.7, 3.3)},
+        {"mirrored", Matrix::scaling(-1.2, 1.2)},
+        {"turned and stretched", Matrix::scaling(0.7, 3.3).then(turned)},
+    };
+    for (const auto& each : cases) {
+        const auto placeOnce = [&](bool prepared) {
+            const auto graphic = std::make_shared<Counted>(drawing->graphic());
+            RasterCache cache;
+            if (prepared) {
+                cache.prepare(*graphic, each.matrix);
+            }
+            cache.beginFrame(Quality::High, {0, 0, 300, 300});
+            auto placement =
+                cache.place({graphic, {each.matrix.then(Matrix::translation(150, 40))}});
+            EXPECT_EQ(graphic->paints, 1) << each.name;
+            return placement;
+        };
+        const auto ahead = placeOnce(true);
+        const auto then = placeOnce(false);
+        ASSERT_TRUE(ahead && then) << each.name;
+        EXPECT_EQ(ahead->matrix, then->matrix) << each.name;
+        EXPECT_EQ(ahead->aligned, then->aligned) << each.name;
+        const Surface& image = ahead->raster->image;
+        const Surface& expected = then->raster->image;
+        ASSERT_EQ(image.width(), expected.width()) << each.name;
+        ASSERT_EQ(image.height(), expected.height()) << each.name;
+        EXPECT_TRUE(std::equal(image.pixels(), image.pixels() + image.width() * image.height(),
+                               expected.pixels()))
+            << each.name;
+    }
+}
+
 TEST(GlPainter, RunsFiltersAndBatchesBelowTheStage) {
     struct SwapOnTheRight : FragmentFilter {
         std::string source() const override {
