@@ -4,6 +4,7 @@
 #include <random>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/core/Strings.h"
 #include "platform/host/SdlKeys.h"
@@ -16,6 +17,9 @@ namespace fuselo {
 namespace {
 
 constexpr int LINES_PER_NOTCH = 3;
+
+/// Blocks of this many bytes and more, such as the larger rasters, get pages of their own.
+constexpr int OWN_PAGES_BYTES = 64 << 10;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -38,7 +42,11 @@ void followKeyboardFocus() {
 WindowHost::WindowHost(WindowOptions options)
     : Host(std::random_device()()),
       options_(std::move(options)),
-      window_(std::make_unique<Window>(options_.title, options_.trustAnyOpenGl)) {}
+      window_(std::make_unique<Window>(options_.title, options_.trustAnyOpenGl)) {
+    // The raster cache lets go of pictures all the time. In the heap, their pages would stay with
+    // the game between smaller blocks; pages of their own go back to the system at once.
+    mallopt(M_MMAP_THRESHOLD, OWN_PAGES_BYTES);
+}
 
 WindowHost::~WindowHost() {
     endRun();
