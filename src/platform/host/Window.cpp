@@ -135,19 +135,26 @@ struct Window::Native {
     /// The pixels that Cairo paints into, while they are the window's own.
     void* paintedPixels = nullptr;
 
-    /// The connection to an X server, or -1 on another kind of display.
-    int connection = -1;
+    /// The connection to an X server, or null on another kind of display.
+    Display* connection = nullptr;
+
+    /// When SDL's own timed work is next looked after, on `SDL_GetTicks64`.
+    Uint64 nextPumpMilliseconds = 0;
 };
 
 namespace {
 
-int connectionOf(SDL_Window* window) {
+/// SDL holds back a gained focus for a moment and turns a signal into a quit event only while
+/// it pumps, so a resting screen still pumps this often.
+constexpr Uint64 PUMP_PERIOD_MILLISECONDS = 100;
+
+Display* connectionOf(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-        return ConnectionNumber(info.info.x11.display);
+        return info.info.x11.display;
     }
-    return -1;
+    return nullptr;
 }
 
 }  // namespace
@@ -288,21 +295,26 @@ void Window::update() {
 }
 
 void Window::waitForEvents(int milliseconds) {
-    if (native_->connection < 0) {
+    Display* connection = native_->connection;
+    if (!connection) {
         SDL_WaitEventTimeout(nullptr, milliseconds);
         return;
     }
-    // SDL's own wait reads the connection several times a turn, which is most of what a resting
-    // screen costs. One pump takes in all that earlier calls left unread, so that the poll
-    // wakes only for what is new.
-    SDL_PumpEvents();
+    // A pump reads the connection several times and takes SDL's locks, which is most of what a
+    // resting screen costs. Xlib's one look at the connection (it also sends what is waiting to
+    // go) says whether anything has come, and the poll wakes only for what is new.
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
         return;
     }
-    pollfd connection{.fd = native_->connection, .events = POLLIN, .revents = 0};
-    if (poll(&connection, 1, milliseconds) > 0) {
-        SDL_PumpEvents();
+    if (XPending(connection) == 0) {
+        pollfd readable{.fd = ConnectionNumber(connection), .events = POLLIN, .revents = 0};
+        if (poll(&readable, 1, milliseconds) <= 0 &&
+            SDL_GetTicks64() < native_->nextPumpMilliseconds) {
+            return;
+        }
     }
+    SDL_PumpEvents();
+    native_->nextPumpMilliseconds = SDL_GetTicks64() + PUMP_PERIOD_MILLISECONDS;
 }
 
 void Window::updateWithCairo() {
