@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,41 @@ TEST(WindowHost, PlaysSoundsWhereThereIsADeviceAndEndsOnASignal) {
         host.run();
         EXPECT_TRUE(!music || music->isPlaying());
     }
+}
+
+/// Whether SDL has a thread that feeds the sound card.
+bool cardIsFed() {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (readFile(task.path() / "comm").starts_with("SDLAudio")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(WindowHost, LetsTheSoundCardRestWhileNothingPlays) {
+    constexpr double LONG_SILENCE_MILLISECONDS = 4000;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    WindowHost host({.title = TITLE});
+    // Fed while it plays, resting after a long silence, and fed again for the next sound.
+    std::vector<bool> fed;
+    const auto play = [&](const std::function<void()>& then) {
+        const auto effect = theSounds().play("menuPress");
+        ASSERT_TRUE(effect);
+        effect->addEventListener(Event::COMPLETE, {wholeRun(), [&fed, then] {
+                                                       fed.push_back(cardIsFed());
+                                                       then();
+                                                   }});
+    };
+    play([&] {
+        setTimeout(LONG_SILENCE_MILLISECONDS, {wholeRun(), [&] {
+                                                   fed.push_back(cardIsFed());
+                                                   play([&] { host.quit(); });
+                                               }});
+    });
+    setTimeout(20000, {wholeRun(), [&] { host.quit(); }});
+    host.run();
+    EXPECT_EQ(fed, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace

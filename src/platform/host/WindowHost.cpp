@@ -59,6 +59,9 @@ void WindowHost::run() {
             followWindowSize();
             window_->showHandCursor(theInput().wantsHandCursor());
             window_->update();
+            if (sound_ && *sound_) {
+                (*sound_)->rest();
+            }
         }
     }
 }

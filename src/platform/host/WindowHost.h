@@ -8,6 +8,7 @@ union SDL_Event;
 
 namespace fuselo {
 
+class MixerDevice;
 class Window;
 
 struct WindowOptions {
@@ -50,7 +51,7 @@ private:
 
     WindowOptions options_;
     std::unique_ptr<Window> window_;
-    std::optional<std::unique_ptr<SoundDevice>> sound_;
+    std::optional<std::unique_ptr<MixerDevice>> sound_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     bool running_ = false;
 };
