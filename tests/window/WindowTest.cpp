@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "platform/core/Files.h"
 #include "platform/core/Strings.h"
@@ -140,6 +141,43 @@ TEST(WindowHost, PlaysSoundsWhereThereIsADeviceAndEndsOnASignal) {
         host.run();
         EXPECT_TRUE(!music || music->isPlaying());
     }
+}
+
+/// How often the calling thread has slept until woken.
+long wakes() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+TEST(WindowHost, SleepsThroughIdleFramesButCountsThem) {
+    constexpr double REST_STARTS_MILLISECONDS = 1000;
+    constexpr double REST_ENDS_MILLISECONDS = 2000;
+    WindowHost host({.title = TITLE});
+    theStage().addChild(square({0, 0, 100, 100}, 0x00FF00));
+    long wakesBefore = 0;
+    long wakesDuring = 0;
+    std::int64_t framesBefore = 0;
+    std::int64_t framesDuring = 0;
+    setTimeout(REST_STARTS_MILLISECONDS, {wholeRun(), [&] {
+                                              wakesBefore = wakes();
+                                              framesBefore = host.frameCount();
+                                          }});
+    setTimeout(REST_ENDS_MILLISECONDS,
+               {wholeRun(), [&] {
+                    wakesDuring = wakes() - wakesBefore;
+                    framesDuring = host.frameCount() - framesBefore;
+                    // The next frame runs, on time.
+                    theStage().addEventListener(
+                        Event::ENTER_FRAME, {wholeRun(), [&] {
+                                                 framesDuring = host.frameCount() - framesBefore;
+                                                 host.quit();
+                                             }});
+                }});
+    host.run();
+    // A frame a wake would be forty.
+    EXPECT_LT(wakesDuring, 12);
+    EXPECT_NEAR(framesDuring, 41, 1);
 }
 
 /// Whether SDL has a thread that feeds the sound card.

@@ -53,6 +53,7 @@ private:
     std::unique_ptr<Window> window_;
     std::optional<std::unique_ptr<MixerDevice>> sound_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::uint64_t focusFollowedAtChange_ = ~std::uint64_t{0};
     bool running_ = false;
 };
 

@@ -35,6 +35,7 @@ public:
 
     /// Closes the card when it has been silent long enough. The host calls it once a frame.
     void rest();
+    bool isOpen() const { return isOpen_; }
 
 private:
     static constexpr int CHANNEL_COUNT = 32;
