@@ -230,6 +230,10 @@ Painter& Window::painter() {
     return *painter_;
 }
 
+bool Window::standsStill() const {
+    return painter_ && painter_->atRest();
+}
+
 double Window::pixelFactor() {
     openOnce();
     int units = 1;

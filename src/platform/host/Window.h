@@ -29,6 +29,9 @@ public:
 
     Painter& painter();
 
+    /// Whether the window is open and painting it again would change nothing.
+    bool standsStill() const;
+
     /// The screen's pixels to each of the stage's.
     double pixelFactor();
 

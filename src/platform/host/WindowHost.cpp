@@ -83,7 +83,7 @@ void WindowHost::run() {
                 (*sound_)->rest();
             }
         }
-        idle = !handled && framesAreIdle() && window_->painter().atRest() &&
+        idle = !handled && framesAreIdle() && window_->standsStill() &&
                (!sound_ || !*sound_ || !(*sound_)->isOpen());
     }
 }
