@@ -89,6 +89,18 @@ TEST_F(StartUpTest, GoesThroughItsFramesAsTheContentArrives) {
     EXPECT_THAT(layer->childAs<TextField>(1)->text(), testing::StartsWith("40 fps"));
 }
 
+TEST_F(StartUpTest, ShowsTheLoadingScreenBeforeTheGamesContentIsRead) {
+    bool gameRead = false;
+    theLoaderInfo().add(2, 1, [] {});
+    theLoaderInfo().add(3, 1, [&] { gameRead = true; });
+    start();
+    host->runFrames(1);
+    EXPECT_EQ(story(), "L");
+    EXPECT_FALSE(gameRead);
+    host->runFrames(1);
+    EXPECT_TRUE(gameRead);
+}
+
 TEST_F(StartUpTest, ContentOfNoKnownSizeShowsAsNoneLoaded) {
     TextLoader(theStage(), 700, 510).update();
     EXPECT_EQ(theStage().childAs<TextField>(0)->text(), "Loading... 0%");

@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "platform/core/Files.h"
 #include "platform/core/Strings.h"
@@ -137,6 +141,78 @@ TEST(WindowHost, PlaysSoundsWhereThereIsADeviceAndEndsOnASignal) {
         host.run();
         EXPECT_TRUE(!music || music->isPlaying());
     }
+}
+
+/// How often the calling thread has slept until woken.
+long wakes() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+TEST(WindowHost, SleepsThroughIdleFramesButCountsThem) {
+    constexpr double REST_STARTS_MILLISECONDS = 1000;
+    constexpr double REST_ENDS_MILLISECONDS = 2000;
+    WindowHost host({.title = TITLE});
+    theStage().addChild(square({0, 0, 100, 100}, 0x00FF00));
+    long wakesBefore = 0;
+    long wakesDuring = 0;
+    std::int64_t framesBefore = 0;
+    std::int64_t framesDuring = 0;
+    setTimeout(REST_STARTS_MILLISECONDS, {wholeRun(), [&] {
+                                              wakesBefore = wakes();
+                                              framesBefore = host.frameCount();
+                                          }});
+    setTimeout(REST_ENDS_MILLISECONDS,
+               {wholeRun(), [&] {
+                    wakesDuring = wakes() - wakesBefore;
+                    framesDuring = host.frameCount() - framesBefore;
+                    // The next frame runs, on time.
+                    theStage().addEventListener(
+                        Event::ENTER_FRAME, {wholeRun(), [&] {
+                                                 framesDuring = host.frameCount() - framesBefore;
+                                                 host.quit();
+                                             }});
+                }});
+    host.run();
+    // A frame a wake would be forty.
+    EXPECT_LT(wakesDuring, 12);
+    EXPECT_NEAR(framesDuring, 41, 1);
+}
+
+/// Whether SDL has a thread that feeds the sound card.
+bool cardIsFed() {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (readFile(task.path() / "comm").starts_with("SDLAudio")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(WindowHost, LetsTheSoundCardRestWhileNothingPlays) {
+    constexpr double LONG_SILENCE_MILLISECONDS = 4000;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    WindowHost host({.title = TITLE});
+    // Fed while it plays, resting after a long silence, and fed again for the next sound.
+    std::vector<bool> fed;
+    const auto play = [&](const std::function<void()>& then) {
+        const auto effect = theSounds().play("menuPress");
+        ASSERT_TRUE(effect);
+        effect->addEventListener(Event::COMPLETE, {wholeRun(), [&fed, then] {
+                                                       fed.push_back(cardIsFed());
+                                                       then();
+                                                   }});
+    };
+    play([&] {
+        setTimeout(LONG_SILENCE_MILLISECONDS, {wholeRun(), [&] {
+                                                   fed.push_back(cardIsFed());
+                                                   play([&] { host.quit(); });
+                                               }});
+    });
+    setTimeout(20000, {wholeRun(), [&] { host.quit(); }});
+    host.run();
+    EXPECT_EQ(fed, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace

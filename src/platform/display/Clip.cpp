@@ -127,6 +127,11 @@ void ClipPlayer::enrol(Clip& clip) {
     }
 }
 
+bool ClipPlayer::idle() const {
+    return std::ranges::none_of(clips_,
+                                [](const Weak<Clip>& clip) { return clip && clip->playing_; });
+}
+
 void ClipPlayer::advance() {
     std::erase_if(clips_, [](const Weak<Clip>& clip) {
         if (clip && !clip->playing_) {

@@ -88,6 +88,9 @@ public:
     void enrol(Clip& clip);
     void advance();
 
+    /// No clip plays, so that `advance` would do nothing.
+    bool idle() const;
+
 private:
     std::vector<Weak<Clip>> clips_;
 };

@@ -30,6 +30,7 @@ public:
     /// Asks for one RENDER event before the next picture.
     void invalidate() { renderRequested_ = true; }
     bool takeRenderRequest();
+    bool hasRenderRequest() const { return renderRequested_; }
 
 protected:
     bool isStageRoot() const override { return true; }

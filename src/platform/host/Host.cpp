@@ -32,6 +32,28 @@ double Host::nextDueMilliseconds() const {
     return std::min(timer.value_or(nextFrameMilliseconds_), nextFrameMilliseconds_);
 }
 
+std::optional<double> Host::nextTimerMilliseconds() const {
+    return perRun<TimerQueue>().nextDueMilliseconds();
+}
+
+bool Host::framesAreIdle() const {
+    const auto& audience = perRun<FrameAudience>();
+    return perRun<NextFrameQueue>().empty() && perRun<ClipPlayer>().idle() && tweens().empty() &&
+           audience.count(Event::ENTER_FRAME) == 0 && audience.count(Event::RENDER) == 0 &&
+           !theStage().hasRenderRequest() && theSounds().channels().empty();
+}
+
+void Host::passIdleFrames() {
+    const double now = nowMilliseconds();
+    const double timer = nextTimerMilliseconds().value_or(now + 1);
+    const double period = 1000 / theStage().frameRate();
+    while (nextFrameMilliseconds_ <= now && nextFrameMilliseconds_ < timer) {
+        ++frameCount_;
+        lastFrameMilliseconds_ =
+            std::exchange(nextFrameMilliseconds_, nextFrameMilliseconds_ + period);
+    }
+}
+
 Host::Turn Host::runTurn() {
     runtime_->endTurn();
     const double now = nowMilliseconds();

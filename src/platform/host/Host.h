@@ -64,6 +64,18 @@ protected:
     /// When the next timer or frame is due.
     double nextDueMilliseconds() const;
 
+    /// When the next timer is due, if one is.
+    std::optional<double> nextTimerMilliseconds() const;
+
+    /// Whether the frames to come would do no work of their own: nothing waits for the next one
+    /// or listens for it, and nothing plays, moves, sounds or asks to be rendered. The host still
+    /// has to know that the picture stands still and that no input has come.
+    bool framesAreIdle() const;
+
+    /// Counts the frames that fell due by now, and before the next timer, as run. Only for
+    /// frames that were idle all that time.
+    void passIdleFrames();
+
     /// Runs one turn of the loop, a timer or a frame, if one is due.
     enum class Turn { None, Timer, Frame };
     Turn runTurn();

@@ -36,6 +36,10 @@ void LoaderInfo::loadSome() {
         steps_.pop_front();
         step.work();
         bytesLoaded_ += step.bytes;
+        // The screen that a root frame brings shows before the next frame's content is read.
+        if (!steps_.empty() && steps_.front().frame != step.frame) {
+            break;
+        }
     }
     if (steps_.empty()) {
         removeEventListener(Event::ENTER_FRAME, {this, &LoaderInfo::loadSome});

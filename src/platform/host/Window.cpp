@@ -120,44 +120,61 @@ bool hasCairoLayout(const SDL_Surface& surface) {
 }  // namespace
 
 struct Window::Native {
+    explicit Native(bool probing) : probe(probing ? std::make_unique<OpenGlProbe>() : nullptr) {}
+
+    /// Made before the display is connected, and dropped once it has answered.
+    std::unique_ptr<OpenGlProbe> probe;
     VideoSystem video;
     Owned<SDL_Cursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor};
     Owned<SDL_Window> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
 
+    /// Given before the window opens, and kept for it.
+    Owned<SDL_Surface> icon{nullptr, SDL_FreeSurface};
+
     /// The pixels that Cairo paints into, while they are the window's own.
     void* paintedPixels = nullptr;
 
-    /// The connection to an X server, or -1 on another kind of display.
-    int connection = -1;
+    /// The connection to an X server, or null on another kind of display.
+    Display* connection = nullptr;
+
+    /// When SDL's own timed work is next looked after, on `SDL_GetTicks64`.
+    Uint64 nextPumpMilliseconds = 0;
 };
 
 namespace {
 
-int connectionOf(SDL_Window* window) {
+/// SDL holds back a gained focus for a moment and turns a signal into a quit event only while
+/// it pumps, so a resting screen still pumps this often.
+constexpr Uint64 PUMP_PERIOD_MILLISECONDS = 100;
+
+Display* connectionOf(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-        return ConnectionNumber(info.info.x11.display);
+        return info.info.x11.display;
     }
-    return -1;
+    return nullptr;
 }
 
 }  // namespace
 
-Window::Window(const std::string& title, bool trustAnyOpenGl) {
-    std::optional<OpenGlProbe> probe;
-    if (!trustAnyOpenGl) {
-        probe.emplace();
+Window::Window(const std::string& title, bool trustAnyOpenGl)
+    : title_(title), native_(std::make_unique<Native>(!trustAnyOpenGl)), factor_(chooseFactor()) {}
+
+Window::~Window() = default;
+
+void Window::openOnce() {
+    if (painter_) {
+        return;
     }
-    native_ = std::make_unique<Native>();
-    factor_ = chooseFactor();
-    driver_ = probe ? probe->answer() : "OpenGL";
-    if (driver_ && !contains(*driver_, "software") && !startOpenGl(title)) {
+    driver_ = native_->probe ? native_->probe->answer() : "OpenGL";
+    native_->probe.reset();
+    if (driver_ && !contains(*driver_, "software") && !startOpenGl()) {
         driver_.reset();
     }
     if (!painter_) {
-        open(title, false);
+        open(false);
         if (!native_->window) {
             throw Error(concat("no window could be opened: ", SDL_GetError()));
         }
@@ -165,25 +182,26 @@ Window::Window(const std::string& title, bool trustAnyOpenGl) {
     }
     SDL_SetWindowMinimumSize(native_->window.get(), Stage::START_WIDTH / 2,
                              Stage::START_HEIGHT / 2);
+    if (native_->icon) {
+        SDL_SetWindowIcon(native_->window.get(), native_->icon.get());
+    }
     SDL_ShowWindow(native_->window.get());
     native_->connection = connectionOf(native_->window.get());
 }
 
-Window::~Window() = default;
-
-void Window::open(const std::string& title, bool withOpenGl) {
+void Window::open(bool withOpenGl) {
     native_->context.reset();
     native_->window.reset();
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (withOpenGl ? static_cast<Uint32>(SDL_WINDOW_OPENGL) : 0U);
-    native_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+    native_->window.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED,
                                            SDL_WINDOWPOS_CENTERED,
                                            static_cast<int>(Stage::START_WIDTH * factor_),
                                            static_cast<int>(Stage::START_HEIGHT * factor_), flags));
 }
 
-bool Window::startOpenGl(const std::string& title) {
-    open(title, true);
+bool Window::startOpenGl() {
+    open(true);
     if (native_->window) {
         native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
     }
@@ -202,7 +220,22 @@ bool Window::startOpenGl(const std::string& title) {
     return true;
 }
 
-double Window::pixelFactor() const {
+const std::optional<std::string>& Window::driver() {
+    openOnce();
+    return driver_;
+}
+
+Painter& Window::painter() {
+    openOnce();
+    return *painter_;
+}
+
+bool Window::standsStill() const {
+    return painter_ && painter_->atRest();
+}
+
+double Window::pixelFactor() {
+    openOnce();
     int units = 1;
     int pixels = 1;
     SDL_GetWindowSize(native_->window.get(), &units, nullptr);
@@ -210,7 +243,8 @@ double Window::pixelFactor() const {
     return factor_ * pixels / std::max(units, 1);
 }
 
-Point Window::stageSize() const {
+Point Window::stageSize() {
+    openOnce();
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(native_->window.get(), &width, &height);
@@ -218,28 +252,35 @@ Point Window::stageSize() const {
 }
 
 void Window::setIcon(const Bitmap& icon) {
+    native_->icon.reset(SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888));
+    if (!native_->icon) {
+        return;
+    }
+    // Rows of four-byte pixels need no padding, on either side.
     const std::uint32_t* first = icon.pixels().pixels();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(icon.width()) * icon.height());
-    std::transform(first, first + pixels.size(), pixels.begin(), unpremultiplied);
-    const Owned<SDL_Surface> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width(), icon.height(), 32,
-                                           icon.width() * 4, SDL_PIXELFORMAT_ARGB8888),
-        SDL_FreeSurface);
-    SDL_SetWindowIcon(native_->window.get(), surface.get());
+    std::transform(first, first + static_cast<std::ptrdiff_t>(icon.width()) * icon.height(),
+                   static_cast<std::uint32_t*>(native_->icon->pixels), unpremultiplied);
+    if (native_->window) {
+        SDL_SetWindowIcon(native_->window.get(), native_->icon.get());
+    }
 }
 
 void Window::showHandCursor(bool hand) {
+    openOnce();
     if (hand != std::exchange(handCursor_, hand)) {
         SDL_SetCursor(hand ? native_->hand.get() : SDL_GetDefaultCursor());
     }
 }
 
 void Window::invalidate() {
+    openOnce();
     native_->paintedPixels = nullptr;
     painter_->invalidate();
 }
 
 void Window::update() {
+    openOnce();
     SDL_Window* window = native_->window.get();
     if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) {
         return;
@@ -258,21 +299,26 @@ void Window::update() {
 }
 
 void Window::waitForEvents(int milliseconds) {
-    if (native_->connection < 0) {
+    Display* connection = native_->connection;
+    if (!connection) {
         SDL_WaitEventTimeout(nullptr, milliseconds);
         return;
     }
-    // SDL's own wait reads the connection several times a turn, which is most of what a resting
-    // screen costs. One pump takes in all that earlier calls left unread, so that the poll
-    // wakes only for what is new.
-    SDL_PumpEvents();
+    // A pump reads the connection several times and takes SDL's locks, which is most of what a
+    // resting screen costs. Xlib's one look at the connection (it also sends what is waiting to
+    // go) says whether anything has come, and the poll wakes only for what is new.
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
         return;
     }
-    pollfd connection{.fd = native_->connection, .events = POLLIN, .revents = 0};
-    if (poll(&connection, 1, milliseconds) > 0) {
-        SDL_PumpEvents();
+    if (XPending(connection) == 0) {
+        pollfd readable{.fd = ConnectionNumber(connection), .events = POLLIN, .revents = 0};
+        if (poll(&readable, 1, milliseconds) <= 0 &&
+            SDL_GetTicks64() < native_->nextPumpMilliseconds) {
+            return;
+        }
     }
+    SDL_PumpEvents();
+    native_->nextPumpMilliseconds = SDL_GetTicks64() + PUMP_PERIOD_MILLISECONDS;
 }
 
 void Window::updateWithCairo() {

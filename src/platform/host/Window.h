@@ -12,6 +12,11 @@ namespace fuselo {
 
 /// The desktop's window and the painter that fills it: OpenGL where the driver is hardware, and
 /// otherwise Cairo. Throws an `Error` when there is no display.
+///
+/// Making one connects to the display and starts the OpenGL probe, but the window itself opens
+/// only when something first needs it, so that the program's start-up runs while the probe
+/// decides which kind of window to open. Every method but `toStage` and `waitForEvents` may wait
+/// for the probe, and one that opens the window throws an `Error` when it cannot.
 class Window {
 public:
     Window(const std::string& title, bool trustAnyOpenGl);
@@ -20,16 +25,19 @@ public:
     ~Window();
 
     /// What the probe found; see `Host::probeGpu`.
-    const std::optional<std::string>& driver() const { return driver_; }
+    const std::optional<std::string>& driver();
 
-    Painter& painter() { return *painter_; }
+    Painter& painter();
+
+    /// Whether the window is open and painting it again would change nothing.
+    bool standsStill() const;
 
     /// The screen's pixels to each of the stage's.
-    double pixelFactor() const;
+    double pixelFactor();
 
     /// From the desktop's units, in which it reports the pointer, to the stage's pixels.
     Point toStage(int x, int y) const { return Point{x / factor_, y / factor_}; }
-    Point stageSize() const;
+    Point stageSize();
 
     void setIcon(const Bitmap& icon);
     void showHandCursor(bool hand);
@@ -47,10 +55,13 @@ public:
 private:
     struct Native;
 
-    void open(const std::string& title, bool withOpenGl);
-    bool startOpenGl(const std::string& title);
+    /// Waits for the probe and opens the window, the first time.
+    void openOnce();
+    void open(bool withOpenGl);
+    bool startOpenGl();
     void updateWithCairo();
 
+    std::string title_;
     std::optional<std::string> driver_;
     std::unique_ptr<Native> native_;
     std::unique_ptr<Painter> painter_;

@@ -1,5 +1,6 @@
 #include "platform/host/WindowHost.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -7,6 +8,7 @@
 #include <malloc.h>
 
 #include "platform/core/Strings.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/host/SdlKeys.h"
 #include "platform/host/Window.h"
 #include "platform/input/Input.h"
@@ -20,6 +22,10 @@ constexpr int LINES_PER_NOTCH = 3;
 
 /// Blocks of this many bytes and more, such as the larger rasters, get pages of their own.
 constexpr int OWN_PAGES_BYTES = 64 << 10;
+
+/// While its frames are idle, the loop still wakes this often, so that SDL can look after its
+/// own timed work.
+constexpr double IDLE_WAKE_MILLISECONDS = 250;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -54,20 +60,39 @@ WindowHost::~WindowHost() {
 
 void WindowHost::run() {
     running_ = true;
+    bool idle = false;
     while (running_) {
-        // Sleeps until something is due or the player does something.
-        const double wait = std::ceil(nextDueMilliseconds() - nowMilliseconds());
-        window_->waitForEvents(static_cast<int>(std::max(wait, 0.0)));
+        // Sleeps until something is due or the player does something. Idle frames are not
+        // waited for, but still counted.
+        const double now = nowMilliseconds();
+        const double due = idle ? std::min(nextTimerMilliseconds().value_or(HUGE_VAL),
+                                           now + IDLE_WAKE_MILLISECONDS)
+                                : nextDueMilliseconds();
+        window_->waitForEvents(static_cast<int>(std::max(std::ceil(due - now), 0.0)));
+        if (idle) {
+            passIdleFrames();
+        }
         SDL_Event event;
+        bool handled = false;
         while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
             handle(event);
+            handled = true;
         }
-        followKeyboardFocus();
+        // The focus moves only with a change to the display.
+        if (const auto changes = DisplayChanges::count();
+            changes != std::exchange(focusFollowedAtChange_, changes)) {
+            followKeyboardFocus();
+        }
         if (runTurn() == Turn::Frame) {
             followWindowSize();
             window_->showHandCursor(theInput().wantsHandCursor());
             window_->update();
+            if (sound_ && *sound_) {
+                (*sound_)->rest();
+            }
         }
+        idle = !handled && framesAreIdle() && window_->standsStill() &&
+               (!sound_ || !*sound_ || !(*sound_)->isOpen());
     }
 }
 

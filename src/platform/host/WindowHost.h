@@ -8,6 +8,7 @@ union SDL_Event;
 
 namespace fuselo {
 
+class MixerDevice;
 class Window;
 
 struct WindowOptions {
@@ -50,8 +51,9 @@ private:
 
     WindowOptions options_;
     std::unique_ptr<Window> window_;
-    std::optional<std::unique_ptr<SoundDevice>> sound_;
+    std::optional<std::unique_ptr<MixerDevice>> sound_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::uint64_t focusFollowedAtChange_ = ~std::uint64_t{0};
     bool running_ = false;
 };
 

@@ -29,6 +29,9 @@ public:
     /// The next `paint` makes the whole picture anew.
     void invalidate() { stale_ = true; }
 
+    /// Whether a `paint` at the last size would change nothing.
+    bool atRest() const { return standsStill(scene_.width, scene_.height, factor_); }
+
     /// Flattens the list also when no change was noted, and throws an `Error` if it differs from
     /// the last one: a mutator that forgot to note its change.
     void setCheckingChanges(bool checking) { checkingChanges_ = checking; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <thread>
 
 #include "platform/sound/Sound.h"
 
@@ -11,6 +13,13 @@ namespace fuselo {
 
 /// The sound card, through SDL_mixer. Effects are decoded once and kept; music is streamed, one
 /// piece at a time.
+///
+/// An open card is fed all the time, silence included, by a thread of SDL's that wakes for every
+/// buffer. So once nothing has played for a while, `rest` closes it, and the next sound opens it
+/// again; the audio system itself stays up, which makes that take a millisecond or two. Closing
+/// waits for the card to drain, so it runs on a thread of its own, which whatever touches the
+/// mixer next waits for. Effects are decoded for the card's format, so they are decoded again if
+/// it opens with another.
 class MixerDevice : public SoundDevice {
 public:
     /// Null when there is no sound card.
@@ -24,12 +33,33 @@ public:
     void stop(int voice) override;
     bool isPlaying(int voice) override;
 
+    /// Closes the card when it has been silent long enough. The host calls it once a frame.
+    void rest();
+    bool isOpen() const { return isOpen_; }
+
 private:
     static constexpr int CHANNEL_COUNT = 32;
 
+    /// The rate, sample format and number of speakers that the card was opened with.
+    struct Format {
+        int rate = 0;
+        unsigned sample = 0;
+        int speakers = 0;
+        bool operator==(const Format&) const = default;
+    };
+
     MixerDevice() = default;
 
+    /// Opens the card, and answers whether that worked.
+    bool openCard();
     std::optional<int> channelOf(int voice) const;
+
+    bool isOpen_ = false;
+    std::thread closing_;
+    Format format_;
+
+    /// On SDL's clock; none while something plays.
+    std::optional<std::uint64_t> silentSinceMilliseconds_;
 
     std::map<std::string, Ref<Mix_Chunk>> effects_;
     Ref<_Mix_Music> music_;

@@ -64,6 +64,9 @@ Ref<SoundChannel> Sounds::play(std::string_view name, int times) {
 }
 
 void Sounds::update() {
+    if (channels_.empty()) {
+        return;
+    }
     for (const auto& channel : std::vector(channels_)) {
         if (channel->playing_ && !theHost().soundDevice()->isPlaying(channel->voice_)) {
             channel->playing_ = false;

@@ -132,6 +132,9 @@ public:
     TweenHandle delayedCall(double seconds, const Handler& handler);
     void advance(double seconds);
 
+    /// No tween is running, paused or waiting to begin.
+    bool empty() const { return tweens_.empty(); }
+
     /// None of these completes a tween.
     void killTweensOf(const Object* target);
     void killAll();
