@@ -251,17 +251,37 @@ private:
 }
 
 /// Narrows the steps from `first` to before `end` to those at which a coordinate that begins at
-/// `start` lies safely between 0 and `limit`.
-void keepInside(double start, double step, double limit, double& first, double& end) {
-    constexpr double MARGIN = 0.01;
+/// `start` lies between `low` and `high`.
+void keepWithin(double start, double step, double low, double high, double& first, double& end) {
     if (std::abs(step) < 1e-9) {
-        end = start >= MARGIN && start <= limit - MARGIN ? end : first;
+        end = start >= low && start <= high ? end : first;
         return;
     }
-    const double enters = ((step > 0 ? MARGIN : limit - MARGIN) - start) / step;
-    const double leaves = ((step > 0 ? limit - MARGIN : MARGIN) - start) / step;
+    const double enters = ((step > 0 ? low : high) - start) / step;
+    const double leaves = ((step > 0 ? high : low) - start) / step;
     first = std::max(first, std::ceil(enters));
     end = std::min(end, std::floor(leaves) + 1);
+}
+
+/// Keeps a coordinate safely between 0 and `limit`.
+void keepInside(double start, double step, double limit, double& first, double& end) {
+    constexpr double MARGIN = 0.01;
+    keepWithin(start, step, MARGIN, limit - MARGIN, first, end);
+}
+
+/// Keeps a row that stays at one height in the raster to the columns that show there. A sample
+/// further out mixes only clear pixels; the bounds leave it half a pixel more.
+void keepToShown(const std::vector<Shown>& shown, double startX, double stepX, std::int64_t v,
+                 double& first, double& end) {
+    const auto top = static_cast<std::size_t>(v >> 32);
+    const int from = std::min(shown[top].start, shown[top + 1].start);
+    const int to = std::max(shown[top].end, shown[top + 1].end);
+    if (from >= to) {
+        end = first;
+        return;
+    }
+    constexpr double SLACK = 0.5;
+    keepWithin(startX, stepX, from - 1 - SLACK, to + SLACK, first, end);
 }
 
 std::uint16_t shareOf(const Placement& placement) {
@@ -290,22 +310,30 @@ void Blitter::draw(const Placement& placement, const Rect& area) const {
 }
 
 void Blitter::copy(const Placement& placement, const Rect& area) const {
-    const Surface& image = placement.raster->image;
-    const std::ptrdiff_t width = image.width();
-    const std::uint32_t* source = image.pixels() +
-                                  static_cast<int>(area.y - placement.matrix.ty) * width +
-                                  static_cast<int>(area.x - placement.matrix.tx);
+    const Raster& raster = *placement.raster;
+    const std::ptrdiff_t width = raster.image.width();
+    const int left = static_cast<int>(area.x - placement.matrix.tx);
+    const int top = static_cast<int>(area.y - placement.matrix.ty);
+    const int count = static_cast<int>(area.width);
+    const std::uint32_t* source = raster.image.pixels() + top * width + left;
     const std::uint16_t share = shareOf(placement);
     const bool covers =
-        share == WHOLE && placement.matrix.apply(placement.raster->solid).intersected(area) == area;
+        share == WHOLE && placement.matrix.apply(raster.solid).intersected(area) == area;
     for (int y = 0; y < area.height; ++y) {
+        std::uint32_t* target = row(static_cast<int>(area.y) + y) + static_cast<int>(area.x);
         if (covers) {
-            std::memcpy(row(static_cast<int>(area.y) + y) + static_cast<int>(area.x),
-                        source + y * width, static_cast<std::size_t>(area.width) * sizeof *source);
+            std::memcpy(target, source + y * width,
+                        static_cast<std::size_t>(count) * sizeof *source);
             continue;
         }
-        blendRow(row(static_cast<int>(area.y) + y) + static_cast<int>(area.x), source + y * width,
-                 static_cast<int>(area.width), share);
+        // Clear pixels leave the picture as it is.
+        const Shown shown =
+            raster.shown.empty() ? Shown{0, static_cast<int>(width)} : raster.shown[top + y];
+        const int first = std::max(shown.start - left, 0);
+        const int end = std::min(shown.end - left, count);
+        if (first < end) {
+            blendRow(target + first, source + y * width + first, end - first, share);
+        }
     }
 }
 
@@ -335,6 +363,9 @@ void Blitter::resample(const Placement& placement, const Rect& area) const {
         double end = area.right() - edge;
         keepInside(start.x, toRaster.a, width - 1, first, end);
         keepInside(start.y, toRaster.b, height - 1, first, end);
+        if (walk.stepV == 0 && first < end && !placement.raster->shown.empty()) {
+            keepToShown(placement.raster->shown, start.x, toRaster.a, fixed(start.y), first, end);
+        }
         if (first >= end) {
             continue;
         }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -11,7 +13,7 @@ namespace {
 constexpr int SIDE = 40;
 
 /// A disc with a soft edge and a clear rim, in colours that change from pixel to pixel, so that
-/// a sample from the wrong place or a lane out of order shows.
+/// a sample from the wrong place or a lane out of order shows. Its rows tell where they show.
 Ref<Raster> disc() {
     auto raster = std::make_shared<Raster>();
     raster->image = Surface::image(SIDE, SIDE);
@@ -26,6 +28,15 @@ Ref<Raster> disc() {
         }
     }
     raster->image.changed();
+    for (int y = 0; y < SIDE; ++y) {
+        const std::uint32_t* row = pixels + y * SIDE;
+        const auto shows = [](std::uint32_t pixel) { return pixel != 0; };
+        const int start = static_cast<int>(std::find_if(row, row + SIDE, shows) - row);
+        const int end = SIDE - static_cast<int>(std::find_if(std::reverse_iterator(row + SIDE),
+                                                             std::reverse_iterator(row), shows) -
+                                                std::reverse_iterator(row + SIDE));
+        raster->shown.push_back({start, std::max(start, end)});
+    }
     return raster;
 }
 
@@ -46,7 +57,7 @@ std::uint32_t scaled(std::uint32_t pixel, std::uint32_t share) {
     return result;
 }
 
-/// Filters one pixel at a time, as the blitter did before it worked on eight at once.
+/// Filters one pixel at a time and lays it. A copy is a sharp resample without a turn.
 void drawOneByOne(const Surface& picture, const Placement& placement) {
     const Surface& image = placement.raster->image;
     const std::uint32_t* source = image.pixels();
@@ -93,25 +104,26 @@ struct Case {
     double scale;
     double alpha;
     bool smooth;
+    bool aligned = false;
 };
 
-TEST(Blitter, ResamplesEightPixelsAtOnceAsOneByOneAndInAnyParts) {
+TEST(Blitter, LaysEightPixelsAtOnceAsOneByOneAndInAnyParts) {
     const Ref<Raster> raster = disc();
-    for (const auto& [turn, scale, alpha, smooth] :
+    for (const auto& [turn, scale, alpha, smooth, aligned] :
          {Case{0, 1, 1, true}, Case{0.3, 1, 1, true}, Case{1.9, 1.7, 1, true},
           Case{-0.7, 0.45, 1, true}, Case{2.5, 1.2, 0.5, true}, Case{0.9, 2.3, 1, false},
-          Case{0, 0.8, 0.3, true}}) {
+          Case{0, 0.8, 0.3, true}, Case{0, 1, 1, false, true}, Case{0, 1, 0.6, false, true}}) {
         SCOPED_TRACE(testing::Message() << "turn " << turn << ", scale " << scale);
         const double cosine = std::cos(turn) * scale;
         const double sine = std::sin(turn) * scale;
+        const Point corner = aligned ? Point{50, 40} : Point{50.4, 40.7};
         Placement placement{.raster = raster,
-                            .matrix = Matrix{cosine, sine, -sine, cosine, 50.3, 40.7}.then(
-                                Matrix::translation(0.1, 0))};
+                            .matrix = Matrix{cosine, sine, -sine, cosine, corner.x, corner.y}};
         placement.area = placement.matrix.apply(Rect{0, 0, SIDE, SIDE})
                              .roundedOut()
                              .intersected({0, 0, 120, 90});
         placement.alpha = alpha;
-        placement.aligned = false;
+        placement.aligned = aligned;
         placement.smooth = smooth;
 
         const Surface expected = backdrop(120, 90);
