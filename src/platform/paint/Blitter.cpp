@@ -224,9 +224,31 @@ private:
     return true;
 }
 
-/// Lays `count` pixels resampled along `walk` from `target` on.
-[[gnu::target_clones("avx2", "default")]] void resampleRow(std::uint32_t* target, const Walk& walk,
-                                                           int count, std::uint16_t share) {
+/// Lays the first `count` of eight pixels, by way of a copy when the eight would run past `end`.
+[[gnu::always_inline]] inline void blendFirst(std::uint32_t* target, const std::uint32_t* end,
+                                              EightPixels pixels, int count, std::uint16_t share) {
+    if (target + STEP <= end) {
+        // The other lanes lay the pixels that lie there again.
+        const auto below = load<EightPixels>(target);
+        const EightPixels laid = over(scaled(pixels, EightLanes{} + share), below);
+        constexpr EightPixels LANES{0, 1, 2, 3, 4, 5, 6, 7};
+        const auto kept = cast<EightPixels>(LANES < static_cast<std::uint32_t>(count));
+        const EightPixels result = (laid & kept) | (below & ~kept);
+        std::memcpy(target, &result, sizeof result);
+        return;
+    }
+    std::array<std::uint32_t, STEP> below{};
+    const std::size_t bytes = static_cast<std::size_t>(count) * sizeof *target;
+    std::memcpy(below.data(), target, bytes);
+    blendEight(below.data(), pixels, share);
+    std::memcpy(target, below.data(), bytes);
+}
+
+/// Lays `count` pixels resampled along `walk` from `target` on, in a picture that ends at `end`.
+[[gnu::target_clones("avx2", "default")]] void resampleRow(std::uint32_t* target,
+                                                           const std::uint32_t* end,
+                                                           const Walk& walk, int count,
+                                                           std::uint16_t share) {
     Strides strides(walk);
     int x = 0;
     Corners corners;
@@ -235,18 +257,15 @@ private:
             blendEight(target + x, mixed(corners), share);
         }
     }
-    if (x == count) {
+    const int left = count - x;
+    if (left == 0) {
         return;
     }
     // The last lanes would lie outside the raster, so they take the last place again.
     Places last = strides.next();
-    std::fill(last.corners.begin() + (count - x), last.corners.end(), last.corners[count - x - 1]);
+    std::fill(last.corners.begin() + left, last.corners.end(), last.corners[left - 1]);
     if (gather(walk, last, corners)) {
-        std::array<std::uint32_t, STEP> below{};
-        const std::size_t bytes = static_cast<std::size_t>(count - x) * sizeof *target;
-        std::memcpy(below.data(), target + x, bytes);
-        blendEight(below.data(), mixed(corners), share);
-        std::memcpy(target + x, below.data(), bytes);
+        blendFirst(target + x, end, mixed(corners), left, share);
     }
 }
 
@@ -292,7 +311,8 @@ std::uint16_t shareOf(const Placement& placement) {
 
 Blitter::Blitter(const Surface& target)
     : pixels_(target.pixels()),
-      stride_(cairo_image_surface_get_stride(target.get()) / static_cast<int>(sizeof *pixels_)) {}
+      stride_(cairo_image_surface_get_stride(target.get()) / static_cast<int>(sizeof *pixels_)),
+      end_(row(target.height())) {}
 
 void Blitter::fill(const Rect& area, Rgb color) const {
     for (int y = static_cast<int>(area.y); y < area.bottom(); ++y) {
@@ -371,8 +391,8 @@ void Blitter::resample(const Placement& placement, const Rect& area) const {
         }
         walk.u = fixed(start.x) + walk.stepU * static_cast<int>(first);
         walk.v = fixed(start.y) + walk.stepV * static_cast<int>(first);
-        resampleRow(row(y) + static_cast<int>(edge + first), walk, static_cast<int>(end - first),
-                    share);
+        resampleRow(row(y) + static_cast<int>(edge + first), end_, walk,
+                    static_cast<int>(end - first), share);
     }
 }
 

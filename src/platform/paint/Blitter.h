@@ -24,6 +24,7 @@ private:
 
     std::uint32_t* pixels_;
     int stride_;
+    const std::uint32_t* end_;
 };
 
 }  // namespace fuselo
