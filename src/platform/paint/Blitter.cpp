@@ -282,10 +282,43 @@ void keepWithin(double start, double step, double low, double high, double& firs
     end = std::min(end, std::floor(leaves) + 1);
 }
 
-/// Keeps a coordinate safely between 0 and `limit`.
-void keepInside(double start, double step, double limit, double& first, double& end) {
+/// The part of a raster that its samples can take from: safely inside it, and out to half a pixel
+/// beyond the pixels that show. A sample further out would mix only clear pixels.
+struct Reach {
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
+
+Reach reachOf(const Raster& raster) {
     constexpr double MARGIN = 0.01;
-    keepWithin(start, step, MARGIN, limit - MARGIN, first, end);
+    constexpr double SLACK = 0.5;
+    const int width = raster.image.width();
+    const int height = raster.image.height();
+    Reach reach{MARGIN, MARGIN, width - 1 - MARGIN, height - 1 - MARGIN};
+    if (raster.shown.empty()) {
+        return reach;
+    }
+    const auto shows = [](const Shown& row) { return row.start < row.end; };
+    const auto top = std::ranges::find_if(raster.shown, shows);
+    if (top == raster.shown.end()) {
+        return {.left = 1, .top = 1, .right = 0, .bottom = 0};
+    }
+    const auto bottom = std::ranges::find_if(raster.shown.rbegin(), raster.shown.rend(), shows);
+    int left = width;
+    int right = 0;
+    for (auto row = top; row != bottom.base(); ++row) {
+        if (shows(*row)) {
+            left = std::min(left, row->start);
+            right = std::max(right, row->end);
+        }
+    }
+    return {
+        std::max(reach.left, left - 1 - SLACK),
+        std::max(reach.top, static_cast<double>(top - raster.shown.begin()) - 1 - SLACK),
+        std::min(reach.right, right + SLACK),
+        std::min(reach.bottom, static_cast<double>(bottom.base() - raster.shown.begin()) + SLACK)};
 }
 
 /// Keeps a row that stays at one height in the raster to the columns that show there. A sample
@@ -359,8 +392,7 @@ void Blitter::copy(const Placement& placement, const Rect& area) const {
 
 void Blitter::resample(const Placement& placement, const Rect& area) const {
     const Surface& image = placement.raster->image;
-    const int width = image.width();
-    const int height = image.height();
+    const Reach reach = reachOf(*placement.raster);
     const std::uint16_t share = shareOf(placement);
 
     // Filtering measures from the middles of the pixels. The raster's clear rim makes its edges.
@@ -368,7 +400,7 @@ void Blitter::resample(const Placement& placement, const Rect& area) const {
     const Matrix toRaster = placement.matrix.inverted().then(Matrix::translation(shift, shift));
     const auto fixed = [](double value) { return static_cast<std::int64_t>(value * FIXED_ONE); };
     Walk walk{.pixels = image.pixels(),
-              .width = width,
+              .width = image.width(),
               .u = 0,
               .v = 0,
               .stepU = fixed(toRaster.a),
@@ -381,8 +413,8 @@ void Blitter::resample(const Placement& placement, const Rect& area) const {
         const Point start = toRaster.apply(Point{edge + 0.5, y + 0.5});
         double first = area.x - edge;
         double end = area.right() - edge;
-        keepInside(start.x, toRaster.a, width - 1, first, end);
-        keepInside(start.y, toRaster.b, height - 1, first, end);
+        keepWithin(start.x, toRaster.a, reach.left, reach.right, first, end);
+        keepWithin(start.y, toRaster.b, reach.top, reach.bottom, first, end);
         if (walk.stepV == 0 && first < end && !placement.raster->shown.empty()) {
             keepToShown(placement.raster->shown, start.x, toRaster.a, fixed(start.y), first, end);
         }
