@@ -74,13 +74,40 @@ std::uint32_t scaled(std::uint32_t pixel, std::uint32_t share) {
 
 constexpr int STEP = sizeof(EightPixels) / sizeof(std::uint32_t);
 
+/// Lays the first `count` of eight pixels, by way of a copy when the eight would run past `end`.
+[[gnu::always_inline]] inline void blendFirst(std::uint32_t* target, const std::uint32_t* end,
+                                              EightPixels pixels, int count, std::uint16_t share) {
+    if (target + STEP <= end) {
+        // The other lanes lay the pixels that lie there again.
+        const auto below = load<EightPixels>(target);
+        const EightPixels laid = over(scaled(pixels, EightLanes{} + share), below);
+        constexpr EightPixels LANES{0, 1, 2, 3, 4, 5, 6, 7};
+        const auto kept = cast<EightPixels>(LANES < static_cast<std::uint32_t>(count));
+        const EightPixels result = (laid & kept) | (below & ~kept);
+        std::memcpy(target, &result, sizeof result);
+        return;
+    }
+    std::array<std::uint32_t, STEP> below{};
+    const std::size_t bytes = static_cast<std::size_t>(count) * sizeof *target;
+    std::memcpy(below.data(), target, bytes);
+    blendEight(below.data(), pixels, share);
+    std::memcpy(target, below.data(), bytes);
+}
+
 /// Most of the painter's time goes here, so it is also built for processors with wider vectors.
+/// The pictures end at `targetEnd` and `sourceEnd`.
 [[gnu::target_clones("avx2", "default")]] void blendRow(std::uint32_t* target,
-                                                        const std::uint32_t* source, int count,
+                                                        const std::uint32_t* targetEnd,
+                                                        const std::uint32_t* source,
+                                                        const std::uint32_t* sourceEnd, int count,
                                                         std::uint16_t share) {
     int x = 0;
     for (; x + STEP <= count; x += STEP) {
         blendEight(target + x, load<EightPixels>(source + x), share);
+    }
+    if (x < count && source + x + STEP <= sourceEnd) {
+        blendFirst(target + x, targetEnd, load<EightPixels>(source + x), count - x, share);
+        return;
     }
     for (; x < count; ++x) {
         const std::uint32_t pixel = scaled(source[x], share);
@@ -224,26 +251,6 @@ private:
     return true;
 }
 
-/// Lays the first `count` of eight pixels, by way of a copy when the eight would run past `end`.
-[[gnu::always_inline]] inline void blendFirst(std::uint32_t* target, const std::uint32_t* end,
-                                              EightPixels pixels, int count, std::uint16_t share) {
-    if (target + STEP <= end) {
-        // The other lanes lay the pixels that lie there again.
-        const auto below = load<EightPixels>(target);
-        const EightPixels laid = over(scaled(pixels, EightLanes{} + share), below);
-        constexpr EightPixels LANES{0, 1, 2, 3, 4, 5, 6, 7};
-        const auto kept = cast<EightPixels>(LANES < static_cast<std::uint32_t>(count));
-        const EightPixels result = (laid & kept) | (below & ~kept);
-        std::memcpy(target, &result, sizeof result);
-        return;
-    }
-    std::array<std::uint32_t, STEP> below{};
-    const std::size_t bytes = static_cast<std::size_t>(count) * sizeof *target;
-    std::memcpy(below.data(), target, bytes);
-    blendEight(below.data(), pixels, share);
-    std::memcpy(target, below.data(), bytes);
-}
-
 /// Lays `count` pixels resampled along `walk` from `target` on, in a picture that ends at `end`.
 [[gnu::target_clones("avx2", "default")]] void resampleRow(std::uint32_t* target,
                                                            const std::uint32_t* end,
@@ -369,6 +376,7 @@ void Blitter::copy(const Placement& placement, const Rect& area) const {
     const int top = static_cast<int>(area.y - placement.matrix.ty);
     const int count = static_cast<int>(area.width);
     const std::uint32_t* source = raster.image.pixels() + top * width + left;
+    const std::uint32_t* sourceEnd = raster.image.pixels() + raster.image.height() * width;
     const std::uint16_t share = shareOf(placement);
     const bool covers =
         share == WHOLE && placement.matrix.apply(raster.solid).intersected(area) == area;
@@ -385,7 +393,8 @@ void Blitter::copy(const Placement& placement, const Rect& area) const {
         const int first = std::max(shown.start - left, 0);
         const int end = std::min(shown.end - left, count);
         if (first < end) {
-            blendRow(target + first, source + y * width + first, end - first, share);
+            blendRow(target + first, end_, source + y * width + first, sourceEnd, end - first,
+                     share);
         }
     }
 }
