@@ -252,10 +252,8 @@ private:
 }
 
 /// Lays `count` pixels resampled along `walk` from `target` on, in a picture that ends at `end`.
-[[gnu::target_clones("avx2", "default")]] void resampleRow(std::uint32_t* target,
-                                                           const std::uint32_t* end,
-                                                           const Walk& walk, int count,
-                                                           std::uint16_t share) {
+[[gnu::always_inline]] inline void resampleRow(std::uint32_t* target, const std::uint32_t* end,
+                                               const Walk& walk, int count, std::uint16_t share) {
     Strides strides(walk);
     int x = 0;
     Corners corners;
@@ -278,7 +276,8 @@ private:
 
 /// Narrows the steps from `first` to before `end` to those at which a coordinate that begins at
 /// `start` lies between `low` and `high`.
-void keepWithin(double start, double step, double low, double high, double& first, double& end) {
+[[gnu::always_inline]] inline void keepWithin(double start, double step, double low, double high,
+                                              double& first, double& end) {
     if (std::abs(step) < 1e-9) {
         end = start >= low && start <= high ? end : first;
         return;
@@ -330,8 +329,9 @@ Reach reachOf(const Raster& raster) {
 
 /// Keeps a row that stays at one height in the raster to the columns that show there. A sample
 /// further out mixes only clear pixels; the bounds leave it half a pixel more.
-void keepToShown(const std::vector<Shown>& shown, double startX, double stepX, std::int64_t v,
-                 double& first, double& end) {
+[[gnu::always_inline]] inline void keepToShown(const std::vector<Shown>& shown, double startX,
+                                               double stepX, std::int64_t v, double& first,
+                                               double& end) {
     const auto top = static_cast<std::size_t>(v >> 32);
     const int from = std::min(shown[top].start, shown[top + 1].start);
     const int to = std::max(shown[top].end, shown[top + 1].end);
@@ -341,6 +341,51 @@ void keepToShown(const std::vector<Shown>& shown, double startX, double stepX, s
     }
     constexpr double SLACK = 0.5;
     keepWithin(startX, stepX, from - 1 - SLACK, to + SLACK, first, end);
+}
+
+std::int64_t fixed(double value) {
+    return static_cast<std::int64_t>(value * FIXED_ONE);
+}
+
+/// The rows of one part of a resampled placement, and where they go in the picture.
+struct Resampling {
+    std::uint32_t* picture;
+    std::ptrdiff_t stride;
+    const std::uint32_t* end;
+    const std::vector<Shown>& shown;
+    Matrix toRaster;
+    Reach reach;
+    Walk walk;
+
+    /// The placement's own left edge, and the part of it to lay.
+    double edge;
+    Rect area;
+    std::uint16_t share;
+};
+
+/// Its set-up for each row costs as much as the row, so all of it is built for wider vectors.
+[[gnu::target_clones("avx2", "default")]] void resampleRows(const Resampling& job) {
+    const Matrix& toRaster = job.toRaster;
+    Walk walk = job.walk;
+    for (int y = static_cast<int>(job.area.y); y < job.area.bottom(); ++y) {
+        // From the placement's own edge, so that every part of it gets the same pixels as the
+        // whole.
+        const Point start = toRaster.apply(Point{job.edge + 0.5, y + 0.5});
+        double first = job.area.x - job.edge;
+        double end = job.area.right() - job.edge;
+        keepWithin(start.x, toRaster.a, job.reach.left, job.reach.right, first, end);
+        keepWithin(start.y, toRaster.b, job.reach.top, job.reach.bottom, first, end);
+        if (walk.stepV == 0 && first < end && !job.shown.empty()) {
+            keepToShown(job.shown, start.x, toRaster.a, fixed(start.y), first, end);
+        }
+        if (first >= end) {
+            continue;
+        }
+        walk.u = fixed(start.x) + walk.stepU * static_cast<int>(first);
+        walk.v = fixed(start.y) + walk.stepV * static_cast<int>(first);
+        resampleRow(job.picture + y * job.stride + static_cast<int>(job.edge + first), job.end,
+                    walk, static_cast<int>(end - first), job.share);
+    }
 }
 
 std::uint16_t shareOf(const Placement& placement) {
@@ -401,40 +446,25 @@ void Blitter::copy(const Placement& placement, const Rect& area) const {
 
 void Blitter::resample(const Placement& placement, const Rect& area) const {
     const Surface& image = placement.raster->image;
-    const Reach reach = reachOf(*placement.raster);
-    const std::uint16_t share = shareOf(placement);
-
     // Filtering measures from the middles of the pixels. The raster's clear rim makes its edges.
     const double shift = placement.smooth ? -0.5 : 0;
     const Matrix toRaster = placement.matrix.inverted().then(Matrix::translation(shift, shift));
-    const auto fixed = [](double value) { return static_cast<std::int64_t>(value * FIXED_ONE); };
-    Walk walk{.pixels = image.pixels(),
-              .width = image.width(),
-              .u = 0,
-              .v = 0,
-              .stepU = fixed(toRaster.a),
-              .stepV = fixed(toRaster.b),
-              .fractionMask = placement.smooth ? 0xFFU : 0U};
-    for (int y = static_cast<int>(area.y); y < area.bottom(); ++y) {
-        // From the placement's own edge, so that every part of it gets the same pixels as the
-        // whole.
-        const double edge = placement.area.x;
-        const Point start = toRaster.apply(Point{edge + 0.5, y + 0.5});
-        double first = area.x - edge;
-        double end = area.right() - edge;
-        keepWithin(start.x, toRaster.a, reach.left, reach.right, first, end);
-        keepWithin(start.y, toRaster.b, reach.top, reach.bottom, first, end);
-        if (walk.stepV == 0 && first < end && !placement.raster->shown.empty()) {
-            keepToShown(placement.raster->shown, start.x, toRaster.a, fixed(start.y), first, end);
-        }
-        if (first >= end) {
-            continue;
-        }
-        walk.u = fixed(start.x) + walk.stepU * static_cast<int>(first);
-        walk.v = fixed(start.y) + walk.stepV * static_cast<int>(first);
-        resampleRow(row(y) + static_cast<int>(edge + first), end_, walk,
-                    static_cast<int>(end - first), share);
-    }
+    resampleRows({.picture = pixels_,
+                  .stride = stride_,
+                  .end = end_,
+                  .shown = placement.raster->shown,
+                  .toRaster = toRaster,
+                  .reach = reachOf(*placement.raster),
+                  .walk = {.pixels = image.pixels(),
+                           .width = image.width(),
+                           .u = 0,
+                           .v = 0,
+                           .stepU = fixed(toRaster.a),
+                           .stepV = fixed(toRaster.b),
+                           .fractionMask = placement.smooth ? 0xFFU : 0U},
+                  .edge = placement.area.x,
+                  .area = area,
+                  .share = shareOf(placement)});
 }
 
 }  // namespace fuselo
