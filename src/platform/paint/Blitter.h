@@ -8,7 +8,9 @@ namespace fuselo {
 
 /// Lays finished rasters over an opaque picture; Cairo makes the rasters. Cairo could do this step
 /// too, but it resamples a turned picture about four times as slowly, and its set-up for each small
-/// copy costs more than the copy. Together those were most of the game's processor time.
+/// copy costs more than the copy. Together those were most of the game's processor time. It works
+/// on eight pixels at once, and at the end of a row it may read a few pixels beyond the area and
+/// write them back as they were, so nothing else may paint the same picture at the same time.
 class Blitter {
 public:
     explicit Blitter(const Surface& target);
@@ -24,6 +26,7 @@ private:
 
     std::uint32_t* pixels_;
     int stride_;
+    const std::uint32_t* end_;
 };
 
 }  // namespace fuselo

@@ -1,6 +1,7 @@
 #include "platform/paint/RasterCache.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace fuselo {
@@ -82,6 +83,22 @@ Rect solidPartOf(const Surface& image) {
     return Rect{0, 0, static_cast<double>(width), static_cast<double>(height)}.inflated(-RIM);
 }
 
+/// For each row, the columns between its first and last pixels that are not clear.
+std::vector<Shown> shownPartOf(const Surface& image) {
+    const int width = image.width();
+    std::vector<Shown> rows(image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const std::uint32_t* row = image.pixels() + static_cast<std::ptrdiff_t>(y) * width;
+        const std::uint32_t* first = std::find_if(row, row + width, [](auto p) { return p != 0; });
+        const std::uint32_t* last =
+            std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(first),
+                         [](auto p) { return p != 0; })
+                .base();
+        rows[y] = {static_cast<int>(first - row), static_cast<int>(last - row)};
+    }
+    return rows;
+}
+
 }  // namespace
 
 struct RasterCache::Request {
@@ -161,6 +178,7 @@ Ref<const Raster> RasterCache::fetch(const Request& request) {
         raster->image = request.graphic.rasterise(request.scale, area, request.tint);
         raster->corner = area.topLeft();
         raster->solid = solidPartOf(raster->image);
+        raster->shown = shownPartOf(raster->image);
         bytes_ += bytesOf(*raster);
         found = rasters_.emplace(request.key, std::move(raster)).first;
     }

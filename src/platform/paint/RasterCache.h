@@ -2,11 +2,18 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display/Stage.h"
 #include "platform/paint/DrawList.h"
 
 namespace fuselo {
+
+/// The columns of one row of a raster from its first pixel that is not clear to after its last.
+struct Shown {
+    int start = 0;
+    int end = 0;
+};
 
 /// The pixels of one graphic at one scale, in one tint.
 struct Raster {
@@ -18,6 +25,10 @@ struct Raster {
 
     /// The part of the image in which every pixel is opaque; may be empty.
     Rect solid;
+
+    /// What each row of the image shows, so that its clear pixels need not be laid; empty when
+    /// every pixel may show.
+    std::vector<Shown> shown;
     std::uint64_t lastUsedFrame = 0;
 };
 
