@@ -43,13 +43,22 @@ ColorTransform Pose::colorTransform() const {
     return result;
 }
 
-const KeyFrame& Track::keyAt(double frame) const {
+std::size_t Track::keyIndexAt(double frame, std::size_t near) const {
+    const auto holds = [&](std::size_t index) {
+        return (index == 0 || keys[index].at <= frame) &&
+               (index + 1 == keys.size() || frame < keys[index + 1].at);
+    };
+    if (near < keys.size() && holds(near)) {
+        return near;
+    }
+    if (near + 1 < keys.size() && holds(near + 1)) {
+        return near + 1;
+    }
     const auto next = std::ranges::upper_bound(keys, frame, {}, &KeyFrame::at);
-    return next == keys.begin() ? *next : *std::prev(next);
+    return next == keys.begin() ? 0 : static_cast<std::size_t>(next - keys.begin() - 1);
 }
 
-Pose Track::poseAt(double frame, bool tweened) const {
-    const KeyFrame& key = keyAt(frame);
+Pose Track::poseAt(double frame, const KeyFrame& key, bool tweened) const {
     Pose pose = key.pose;
     if (tweened && &key != &keys.back() && frame > key.at) {
         const KeyFrame& next = *std::next(&key);

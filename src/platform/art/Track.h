@@ -60,8 +60,18 @@ struct Wave {
 /// key, and its keys are in order.
 struct Track {
     /// The key that holds at that frame.
-    const KeyFrame& keyAt(double frame) const;
-    Pose poseAt(double frame, bool tweened = true) const;
+    const KeyFrame& keyAt(double frame) const { return keys[keyIndexAt(frame)]; }
+
+    /// The same as an index. Time mostly moves on a little, so the key at `near` and the one after
+    /// it are tried before the keys are searched; any number will do.
+    std::size_t keyIndexAt(double frame, std::size_t near = 0) const;
+
+    Pose poseAt(double frame, bool tweened = true) const {
+        return poseAt(frame, keyAt(frame), tweened);
+    }
+
+    /// For a `key` of this track that holds at that frame.
+    Pose poseAt(double frame, const KeyFrame& key, bool tweened = true) const;
 
     std::vector<KeyFrame> keys;
     std::vector<Wave> waves;

@@ -14,7 +14,7 @@ void ClipTimeline::show(int frame) {
         if (mask && slots_[*mask].child) {
             slots_[*mask].child->setVisible(false);
         }
-        if (mask && slots_[layer].child) {
+        if (mask && slots_[layer].child && slots_[layer].child->mask() != slots_[*mask].child) {
             slots_[layer].child->setMask(slots_[*mask].child);
         }
     }
@@ -22,29 +22,31 @@ void ClipTimeline::show(int frame) {
 
 void ClipTimeline::showLayer(std::size_t layer, int frame) {
     const LayerDefinition& definition = symbol_->layers[layer];
-    const KeyFrame& key = definition.track.keyAt(frame);
+    Slot& slot = slots_[layer];
+    slot.keyIndex = definition.track.keyIndexAt(frame, slot.keyIndex);
+    const KeyFrame& key = definition.track.keys[slot.keyIndex];
     const bool shows = key.show && frame >= definition.from && frame <= definition.to;
     const Content* content = shows ? key.content.get() : nullptr;
 
-    Slot& slot = slots_[layer];
     if (content == slot.content) {
         if (slot.child && slot.child->parent() == &clip_) {
-            applyPose(slot, definition, frame);
+            applyPose(slot, definition, key, frame);
         }
         return;
     }
-    clip_.removeChild(std::exchange(slot, {content}).child);
+    clip_.removeChild(std::exchange(slot, {content, slot.keyIndex}).child);
     if (content) {
         const auto child = content->instantiate(definition.name);
         slot.child = child;
         slot.childClip = dynamic_cast<Clip*>(child.get());
-        applyPose(slot, definition, frame);
+        applyPose(slot, definition, key, frame);
         clip_.addChildAt(child, insertionIndex(layer));
     }
 }
 
-void ClipTimeline::applyPose(Slot& slot, const LayerDefinition& layer, int frame) const {
-    const Pose pose = layer.track.poseAt(frame);
+void ClipTimeline::applyPose(Slot& slot, const LayerDefinition& layer, const KeyFrame& key,
+                             int frame) const {
+    const Pose pose = layer.track.poseAt(frame, key);
     if (pose != slot.pose) {
         slot.pose = pose;
         slot.child->setTransform(pose.transform());

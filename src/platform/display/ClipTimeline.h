@@ -21,13 +21,14 @@ public:
 private:
     struct Slot {
         const Content* content = nullptr;
+        std::size_t keyIndex = 0;
         Ref<DisplayObject> child;
         Clip* childClip = nullptr;
         std::optional<Pose> pose;
     };
 
     void showLayer(std::size_t layer, int frame);
-    void applyPose(Slot& slot, const LayerDefinition& layer, int frame) const;
+    void applyPose(Slot& slot, const LayerDefinition& layer, const KeyFrame& key, int frame) const;
     int insertionIndex(std::size_t layer) const;
 
     Clip& clip_;

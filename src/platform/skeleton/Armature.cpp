@@ -162,9 +162,10 @@ void Armature::pose() {
     for (std::size_t index = 0; index < bones_.size(); ++index) {
         const BoneDefinition& definition = definition_->bones[index];
         const Track& track = animation_ ? animation_->tracks[index] : definition.rest;
-        const KeyFrame& key = track.keyAt(frame);
         Bone& bone = *bones_[index];
-        bone.follow(key, track.poseAt(frame, tweenEnabled_),
+        bone.keyIndex_ = track.keyIndexAt(frame, bone.keyIndex_);
+        const KeyFrame& key = track.keys[bone.keyIndex_];
+        bone.follow(key, track.poseAt(frame, key, tweenEnabled_),
                     definition.parent ? bones_[*definition.parent].get() : nullptr);
         orderChanged |= key.z != std::exchange(bone.z_, key.z);
     }

@@ -54,12 +54,10 @@ void Bone::switchContent(const Content* content) {
 
 void Bone::follow(const KeyFrame& key, const Pose& pose, const Bone* parent) {
     switchContent(key.content.get());
-
-    const Matrix matrix = pose.transform().matrix();
-    const ColorTransform color = pose.colorTransform();
-    socket_->setMatrix(parent ? matrix.then(parent->socket_->matrix()) : matrix);
-    socket_->setColorTransform(parent ? color.then(parent->socket_->colorTransform()) : color);
-    socket_->setVisible(key.show && (!parent || parent->socket_->visible()));
+    const std::uint64_t parentPlacings = parent ? parent->placings_ : 0;
+    if (pose != placedPose_ || key.show != placedShown_ || parentPlacings != parentPlacings_) {
+        place(key, pose, parent);
+    }
 
     if (auto* clip = pose.frame > 0 ? dynamic_cast<Clip*>(shown_.display.get()) : nullptr) {
         clip->gotoAndStop(static_cast<int>(std::lround(pose.frame)));
@@ -70,6 +68,23 @@ void Bone::follow(const KeyFrame& key, const Pose& pose, const Bone* parent) {
         !(child->isPlaying() && child->currentAnimation() == key.play)) {
         child->play(key.play);
     }
+}
+
+void Bone::place(const KeyFrame& key, const Pose& pose, const Bone* parent) {
+    placedPose_ = pose;
+    placedShown_ = key.show;
+    parentPlacings_ = parent ? parent->placings_ : 0;
+    ++placings_;
+
+    const Matrix local = pose.transform().matrix();
+    const ColorTransform color = pose.colorTransform();
+    // Only the bone moves its socket, so a matrix that it already has was taken apart before.
+    if (const Matrix matrix = parent ? local.then(parent->socket_->matrix()) : local;
+        matrix != socket_->matrix()) {
+        socket_->setMatrix(matrix);
+    }
+    socket_->setColorTransform(parent ? color.then(parent->socket_->colorTransform()) : color);
+    socket_->setVisible(key.show && (!parent || parent->socket_->visible()));
 }
 
 }  // namespace fuselo

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/art/Track.h"
 #include "platform/display/Container.h"
 
 namespace fuselo {
 
 class Armature;
 struct Content;
-struct KeyFrame;
-struct Pose;
 
 /// One joint of an armature. The animation moves the bone's `socket`, a container in the armature's
 /// picture, and never touches the display inside it: whatever the game sets on a display stays, and
@@ -47,6 +48,7 @@ private:
     void show(Shown shown);
     void switchContent(const Content* content);
     void follow(const KeyFrame& key, const Pose& pose, const Bone* parent);
+    void place(const KeyFrame& key, const Pose& pose, const Bone* parent);
 
     std::string name_;
     Ref<Container> socket_;
@@ -54,7 +56,15 @@ private:
     const Content* content_ = nullptr;
     std::vector<std::pair<const Content*, Shown>> built_;
     const KeyFrame* key_ = nullptr;
+    std::size_t keyIndex_ = 0;
     int z_ = 0;
+
+    // The socket is placed again only when what it follows moved: its own pose, or its parent's
+    // socket, which counts its placings.
+    std::optional<Pose> placedPose_;
+    bool placedShown_ = false;
+    std::uint64_t placings_ = 0;
+    std::uint64_t parentPlacings_ = 0;
 };
 
 }  // namespace fuselo
