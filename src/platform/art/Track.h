@@ -59,12 +59,23 @@ struct Wave {
 /// How one layer of a timeline, or one bone in an animation, changes with time. It has at least one
 /// key, and its keys are in order.
 struct Track {
-    /// The key that holds at that frame.
-    const KeyFrame& keyAt(double frame) const { return keys[keyIndexAt(frame)]; }
+    /// The frames over which one key holds, and whether the pose stands still over them: no wave
+    /// moves it and the next key, if any, has the same pose.
+    struct KeySpan {
+        std::size_t index = 0;
+        double from = 0;
+        double until = 0;
+        bool still = false;
 
-    /// The same as an index. Time mostly moves on a little, so the key at `near` and the one after
-    /// it are tried before the keys are searched; any number will do.
-    std::size_t keyIndexAt(double frame, std::size_t near = 0) const;
+        bool holds(double frame) const { return from <= frame && frame < until; }
+    };
+
+    /// The key that holds at that frame.
+    const KeyFrame& keyAt(double frame) const { return keys[spanAt(frame).index]; }
+
+    /// Time mostly moves on a little, so the key at `near` and the one after it are tried before
+    /// the keys are searched; any number will do.
+    KeySpan spanAt(double frame, std::size_t near = 0) const;
 
     Pose poseAt(double frame, bool tweened = true) const {
         return poseAt(frame, keyAt(frame), tweened);

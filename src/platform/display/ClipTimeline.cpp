@@ -23,8 +23,10 @@ void ClipTimeline::show(int frame) {
 void ClipTimeline::showLayer(std::size_t layer, int frame) {
     const LayerDefinition& definition = symbol_->layers[layer];
     Slot& slot = slots_[layer];
-    slot.keyIndex = definition.track.keyIndexAt(frame, slot.keyIndex);
-    const KeyFrame& key = definition.track.keys[slot.keyIndex];
+    if (!slot.span.holds(frame)) {
+        slot.span = definition.track.spanAt(frame, slot.span.index);
+    }
+    const KeyFrame& key = definition.track.keys[slot.span.index];
     const bool shows = key.show && frame >= definition.from && frame <= definition.to;
     const Content* content = shows ? key.content.get() : nullptr;
 
@@ -34,7 +36,7 @@ void ClipTimeline::showLayer(std::size_t layer, int frame) {
         }
         return;
     }
-    clip_.removeChild(std::exchange(slot, {content, slot.keyIndex}).child);
+    clip_.removeChild(std::exchange(slot, {content, slot.span}).child);
     if (content) {
         const auto child = content->instantiate(definition.name);
         slot.child = child;
@@ -45,14 +47,17 @@ void ClipTimeline::showLayer(std::size_t layer, int frame) {
 }
 
 void ClipTimeline::applyPose(Slot& slot, const LayerDefinition& layer, const KeyFrame& key,
-                             int frame) const {
-    const Pose pose = layer.track.poseAt(frame, key);
-    if (pose != slot.pose) {
-        slot.pose = pose;
-        slot.child->setTransform(pose.transform());
-        slot.child->setColorTransform(pose.colorTransform());
-        if (slot.childClip && pose.frame > 0) {
-            slot.childClip->gotoAndStop(static_cast<int>(std::lround(pose.frame)));
+                             int frame) {
+    const bool newKey = std::exchange(slot.posedKey, slot.span.index) != slot.span.index;
+    if (newKey || !slot.span.still) {
+        const Pose pose = layer.track.poseAt(frame, key);
+        if (pose != slot.pose) {
+            slot.pose = pose;
+            slot.child->setTransform(pose.transform());
+            slot.child->setColorTransform(pose.colorTransform());
+            if (slot.childClip && pose.frame > 0) {
+                slot.childClip->gotoAndStop(static_cast<int>(std::lround(pose.frame)));
+            }
         }
     }
     if (slot.childClip && layer.syncFrame) {

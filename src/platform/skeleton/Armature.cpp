@@ -163,9 +163,14 @@ void Armature::pose() {
         const BoneDefinition& definition = definition_->bones[index];
         const Track& track = animation_ ? animation_->tracks[index] : definition.rest;
         Bone& bone = *bones_[index];
-        bone.keyIndex_ = track.keyIndexAt(frame, bone.keyIndex_);
-        const KeyFrame& key = track.keys[bone.keyIndex_];
-        bone.follow(key, track.poseAt(frame, key, tweenEnabled_),
+        if (bone.spanTrack_ != &track || !bone.span_.holds(frame)) {
+            bone.span_ = track.spanAt(frame, bone.span_.index);
+            bone.spanTrack_ = &track;
+        }
+        const KeyFrame& key = track.keys[bone.span_.index];
+        // A key whose pose stands still gives on its later frames the pose that it gave before.
+        const bool still = bone.span_.still && bone.key_ == &key;
+        bone.follow(key, still ? *bone.placedPose_ : track.poseAt(frame, key, tweenEnabled_),
                     definition.parent ? bones_[*definition.parent].get() : nullptr);
         orderChanged |= key.z != std::exchange(bone.z_, key.z);
     }

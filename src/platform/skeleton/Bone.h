@@ -56,7 +56,8 @@ private:
     const Content* content_ = nullptr;
     std::vector<std::pair<const Content*, Shown>> built_;
     const KeyFrame* key_ = nullptr;
-    std::size_t keyIndex_ = 0;
+    const Track* spanTrack_ = nullptr;
+    Track::KeySpan span_;
     int z_ = 0;
 
     // The socket is placed again only when what it follows moved: its own pose, or its parent's
