@@ -20,7 +20,7 @@ Armature::Armature(Ref<const ArmatureDefinition> definition)
     : definition_(std::move(definition)), name_(definition_->name), display_(create<Container>()) {
     display_->setSymbolName(name_);
     for (const BoneDefinition& bone : definition_->bones) {
-        bones_.push_back(std::make_unique<Bone>(bone.name));
+        bones_.push_back(std::make_unique<Bone>(bone.name, showingArmatures_));
         display_->addChild(bones_.back()->socket());
     }
     if (!definition_->animations.empty()) {
@@ -75,6 +75,7 @@ void Armature::play(std::string_view animation) {
 }
 
 void Armature::advanceTime(double seconds) {
+    const auto self = keepAlive();
     advanceOnce(seconds, worldClock().newPass());
 }
 
@@ -82,10 +83,12 @@ void Armature::advanceOnce(double seconds, std::uint64_t pass) {
     if (disposed_ || pass == std::exchange(lastPass_, pass)) {
         return;
     }
-    const auto self = keepAlive();
     const double scaled = seconds * timeScale_;
     if (playing_) {
         advanceAnimation(scaled * definition_->framesPerSecond);
+    }
+    if (showingArmatures_ == 0) {
+        return;
     }
     for (const auto& bone : bones_) {
         if (const auto child = bone->childArmature(); child && !disposed_) {

@@ -7,7 +7,8 @@
 
 namespace fuselo {
 
-Bone::Bone(std::string name) : name_(std::move(name)), socket_(create<Container>()) {}
+Bone::Bone(std::string name, int& showingArmatures)
+    : name_(std::move(name)), socket_(create<Container>()), showingArmatures_(&showingArmatures) {}
 
 void Bone::setDisplay(AnyDisplay display) {
     const auto own = std::ranges::find_if(
@@ -20,6 +21,8 @@ void Bone::setChildArmature(const Ref<Armature>& armature) {
 }
 
 void Bone::show(Shown shown) {
+    *showingArmatures_ +=
+        static_cast<int>(shown.armature != nullptr) - static_cast<int>(shown_.armature != nullptr);
     socket_->removeChild(shown_.display);
     shown_ = std::move(shown);
     if (const auto& display = shown_.display) {

@@ -18,7 +18,8 @@ struct Content;
 /// a display can be lifted out to another parent and added to the socket again.
 class Bone {
 public:
-    explicit Bone(std::string name);
+    /// `showingArmatures` counts, for the owner, the bones that show an armature.
+    Bone(std::string name, int& showingArmatures);
 
     const std::string& name() const { return name_; }
     const Ref<Container>& socket() const { return socket_; }
@@ -52,6 +53,7 @@ private:
 
     std::string name_;
     Ref<Container> socket_;
+    int* showingArmatures_;
     Shown shown_;
     const Content* content_ = nullptr;
     std::vector<std::pair<const Content*, Shown>> built_;
