@@ -1,13 +1,23 @@
 #include "platform/display/ClipTimeline.h"
 
+#include <algorithm>
+
 namespace fuselo {
 
 ClipTimeline::ClipTimeline(Clip& clip, Ref<const SymbolDefinition> symbol)
-    : clip_(clip), symbol_(std::move(symbol)), slots_(symbol_->layers.size()) {}
+    : clip_(clip),
+      symbol_(std::move(symbol)),
+      slots_(symbol_->layers.size()),
+      masks_(std::ranges::any_of(symbol_->layers, [](const LayerDefinition& layer) {
+          return layer.maskLayer.has_value();
+      })) {}
 
 void ClipTimeline::show(int frame) {
     for (std::size_t layer = 0; layer < slots_.size(); ++layer) {
         showLayer(layer, frame);
+    }
+    if (!masks_) {
+        return;
     }
     for (std::size_t layer = 0; layer < slots_.size(); ++layer) {
         const auto mask = symbol_->layers[layer].maskLayer;

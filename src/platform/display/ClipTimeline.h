@@ -39,6 +39,8 @@ private:
     Clip& clip_;
     Ref<const SymbolDefinition> symbol_;
     std::vector<Slot> slots_;
+    /// Whether any layer is masked, which most symbols have none of.
+    bool masks_;
 };
 
 }  // namespace fuselo
