@@ -94,7 +94,7 @@ private:
 
     // What every step reads comes first, close together: most armatures are small and still.
     Ref<const ArmatureDefinition> definition_;
-    std::vector<std::unique_ptr<Bone>> bones_;
+    std::vector<Bone> bones_;
     const AnimationDefinition* animation_ = nullptr;
     double elapsedFrames_ = 0;
     std::size_t nextEvent_ = 0;

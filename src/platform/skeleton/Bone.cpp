@@ -8,7 +8,7 @@
 namespace fuselo {
 
 Bone::Bone(std::string name, int& showingArmatures)
-    : name_(std::move(name)), socket_(create<Container>()), showingArmatures_(&showingArmatures) {}
+    : socket_(create<Container>()), name_(std::move(name)), showingArmatures_(&showingArmatures) {}
 
 void Bone::setDisplay(AnyDisplay display) {
     const auto own = std::ranges::find_if(

@@ -51,23 +51,25 @@ private:
     void follow(const KeyFrame& key, const Pose& pose, const Bone* parent);
     void place(const KeyFrame& key, const Pose& pose, const Bone* parent);
 
-    std::string name_;
-    Ref<Container> socket_;
-    int* showingArmatures_;
-    Shown shown_;
-    const Content* content_ = nullptr;
-    std::vector<std::pair<const Content*, Shown>> built_;
-    const KeyFrame* key_ = nullptr;
+    // What each step reads comes first, close together.
     const Track* spanTrack_ = nullptr;
     Track::KeySpan span_;
-    int z_ = 0;
+    const KeyFrame* key_ = nullptr;
+    const Content* content_ = nullptr;
 
     // The socket is placed again only when what it follows moved: its own pose, or its parent's
     // socket, which counts its placings.
     std::optional<Pose> placedPose_;
-    bool placedShown_ = false;
     std::uint64_t placings_ = 0;
     std::uint64_t parentPlacings_ = 0;
+    bool placedShown_ = false;
+    int z_ = 0;
+    Ref<Container> socket_;
+    Shown shown_;
+
+    std::string name_;
+    int* showingArmatures_;
+    std::vector<std::pair<const Content*, Shown>> built_;
 };
 
 }  // namespace fuselo
