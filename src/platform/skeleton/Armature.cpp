@@ -17,7 +17,10 @@ constexpr double FRAME_SLACK = 1e-6;
 }  // namespace
 
 Armature::Armature(Ref<const ArmatureDefinition> definition)
-    : definition_(std::move(definition)), name_(definition_->name), display_(create<Container>()) {
+    : definition_(std::move(definition)),
+      framesPerSecond_(definition_->framesPerSecond),
+      name_(definition_->name),
+      display_(create<Container>()) {
     display_->setSymbolName(name_);
     // The bones stay where they are made: they are handed out by address.
     bones_.reserve(definition_->bones.size());
@@ -87,7 +90,7 @@ void Armature::advanceOnce(double seconds, std::uint64_t pass) {
     }
     const double scaled = seconds * timeScale_;
     if (playing_) {
-        advanceAnimation(scaled * definition_->framesPerSecond);
+        advanceAnimation(scaled * framesPerSecond_);
     }
     if (showingArmatures_ == 0) {
         return;

@@ -94,6 +94,7 @@ private:
 
     // What every step reads comes first, close together: most armatures are small and still.
     Ref<const ArmatureDefinition> definition_;
+    double framesPerSecond_;
     std::vector<Bone> bones_;
     const AnimationDefinition* animation_ = nullptr;
     double elapsedFrames_ = 0;

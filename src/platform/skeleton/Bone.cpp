@@ -65,10 +65,12 @@ void Bone::follow(const KeyFrame& key, const Pose& pose, const Bone* parent) {
     if (auto* clip = pose.frame > 0 ? dynamic_cast<Clip*>(shown_.display.get()) : nullptr) {
         clip->gotoAndStop(static_cast<int>(std::lround(pose.frame)));
     }
-    const auto child = shown_.armature;
     const bool isNewKey = &key != std::exchange(key_, &key);
-    if (isNewKey && child && !key.play.empty() &&
-        !(child->isPlaying() && child->currentAnimation() == key.play)) {
+    if (!isNewKey || key.play.empty()) {
+        return;
+    }
+    if (const auto child = shown_.armature;
+        child && !(child->isPlaying() && child->currentAnimation() == key.play)) {
         child->play(key.play);
     }
 }
