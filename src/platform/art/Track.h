@@ -34,18 +34,19 @@ struct Pose {
     ColorTransform colorTransform() const;
 };
 
+/// What a timeline reads on every frame comes before the pose, which a still key is not asked for.
 struct KeyFrame {
     double at = 1;
-    Pose pose;
-
-    /// How the pose is reached from the key before.
-    Ease ease = Ease::Linear;
     Ref<const Content> content;
     bool show = true;
     int z = 0;
 
+    /// How the pose is reached from the key before.
+    Ease ease = Ease::Linear;
+
     /// The animation that a bone's armature is told to play on this key, if any.
     std::string play;
+    Pose pose;
 };
 
 /// A sine that is added to one number of the pose.
