@@ -1,6 +1,7 @@
 #include "platform/art/Track.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace fuselo {
 
@@ -43,13 +44,30 @@ ColorTransform Pose::colorTransform() const {
     return result;
 }
 
-const KeyFrame& Track::keyAt(double frame) const {
-    const auto next = std::ranges::upper_bound(keys, frame, {}, &KeyFrame::at);
-    return next == keys.begin() ? *next : *std::prev(next);
+Track::KeySpan Track::spanAt(double frame, std::size_t near) const {
+    // The first key also holds before it, and the last one for ever after.
+    const auto spanOf = [&](std::size_t index) {
+        const bool last = index + 1 == keys.size();
+        return KeySpan{
+            .index = index,
+            .from = index == 0 ? -std::numeric_limits<double>::infinity() : keys[index].at,
+            .until = last ? std::numeric_limits<double>::infinity() : keys[index + 1].at};
+    };
+    KeySpan span = spanOf(near < keys.size() ? near : 0);
+    if (!span.holds(frame) && near + 1 < keys.size()) {
+        span = spanOf(near + 1);
+    }
+    if (!span.holds(frame)) {
+        const auto next = std::ranges::upper_bound(keys, frame, {}, &KeyFrame::at);
+        span = spanOf(next == keys.begin() ? 0 : static_cast<std::size_t>(next - keys.begin() - 1));
+    }
+    const std::size_t after = span.index + 1;
+    span.still =
+        waves.empty() && (after == keys.size() || keys[after].pose == keys[span.index].pose);
+    return span;
 }
 
-Pose Track::poseAt(double frame, bool tweened) const {
-    const KeyFrame& key = keyAt(frame);
+Pose Track::poseAt(double frame, const KeyFrame& key, bool tweened) const {
     Pose pose = key.pose;
     if (tweened && &key != &keys.back() && frame > key.at) {
         const KeyFrame& next = *std::next(&key);

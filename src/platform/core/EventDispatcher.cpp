@@ -70,10 +70,22 @@ void EventDispatcher::dispatchEvent(Event& event) {
 }
 
 void EventDispatcher::notify(Event& event) {
+    const auto heard = [&](const Entry& entry) { return entry.type == event.type; };
+    const auto first = std::ranges::find_if(entries_, heard);
+    if (first == entries_.end()) {
+        return;
+    }
+    // Most events have one listener, whose copy is snapshot enough.
+    if (std::none_of(std::next(first), entries_.end(), heard)) {
+        const Listener listener = first->listener;
+        event.currentTarget = this;
+        listener(event);
+        return;
+    }
     std::vector<Listener> snapshot;
-    for (const Entry& entry : entries_) {
-        if (entry.type == event.type) {
-            snapshot.push_back(entry.listener);
+    for (auto entry = first; entry != entries_.end(); ++entry) {
+        if (heard(*entry)) {
+            snapshot.push_back(entry->listener);
         }
     }
     for (const Listener& listener : snapshot) {

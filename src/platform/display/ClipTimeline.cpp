@@ -1,20 +1,30 @@
 #include "platform/display/ClipTimeline.h"
 
+#include <algorithm>
+
 namespace fuselo {
 
 ClipTimeline::ClipTimeline(Clip& clip, Ref<const SymbolDefinition> symbol)
-    : clip_(clip), symbol_(std::move(symbol)), slots_(symbol_->layers.size()) {}
+    : clip_(clip),
+      symbol_(std::move(symbol)),
+      slots_(symbol_->layers.size()),
+      masks_(std::ranges::any_of(symbol_->layers, [](const LayerDefinition& layer) {
+          return layer.maskLayer.has_value();
+      })) {}
 
 void ClipTimeline::show(int frame) {
     for (std::size_t layer = 0; layer < slots_.size(); ++layer) {
         showLayer(layer, frame);
+    }
+    if (!masks_) {
+        return;
     }
     for (std::size_t layer = 0; layer < slots_.size(); ++layer) {
         const auto mask = symbol_->layers[layer].maskLayer;
         if (mask && slots_[*mask].child) {
             slots_[*mask].child->setVisible(false);
         }
-        if (mask && slots_[layer].child) {
+        if (mask && slots_[layer].child && slots_[layer].child->mask() != slots_[*mask].child) {
             slots_[layer].child->setMask(slots_[*mask].child);
         }
     }
@@ -22,35 +32,42 @@ void ClipTimeline::show(int frame) {
 
 void ClipTimeline::showLayer(std::size_t layer, int frame) {
     const LayerDefinition& definition = symbol_->layers[layer];
-    const KeyFrame& key = definition.track.keyAt(frame);
+    Slot& slot = slots_[layer];
+    if (!slot.span.holds(frame)) {
+        slot.span = definition.track.spanAt(frame, slot.span.index);
+    }
+    const KeyFrame& key = definition.track.keys[slot.span.index];
     const bool shows = key.show && frame >= definition.from && frame <= definition.to;
     const Content* content = shows ? key.content.get() : nullptr;
 
-    Slot& slot = slots_[layer];
     if (content == slot.content) {
         if (slot.child && slot.child->parent() == &clip_) {
-            applyPose(slot, definition, frame);
+            applyPose(slot, definition, key, frame);
         }
         return;
     }
-    clip_.removeChild(std::exchange(slot, {content}).child);
+    clip_.removeChild(std::exchange(slot, {content, slot.span}).child);
     if (content) {
         const auto child = content->instantiate(definition.name);
         slot.child = child;
         slot.childClip = dynamic_cast<Clip*>(child.get());
-        applyPose(slot, definition, frame);
+        applyPose(slot, definition, key, frame);
         clip_.addChildAt(child, insertionIndex(layer));
     }
 }
 
-void ClipTimeline::applyPose(Slot& slot, const LayerDefinition& layer, int frame) const {
-    const Pose pose = layer.track.poseAt(frame);
-    if (pose != slot.pose) {
-        slot.pose = pose;
-        slot.child->setTransform(pose.transform());
-        slot.child->setColorTransform(pose.colorTransform());
-        if (slot.childClip && pose.frame > 0) {
-            slot.childClip->gotoAndStop(static_cast<int>(std::lround(pose.frame)));
+void ClipTimeline::applyPose(Slot& slot, const LayerDefinition& layer, const KeyFrame& key,
+                             int frame) {
+    const bool newKey = std::exchange(slot.posedKey, slot.span.index) != slot.span.index;
+    if (newKey || !slot.span.still) {
+        const Pose pose = layer.track.poseAt(frame, key);
+        if (pose != slot.pose) {
+            slot.pose = pose;
+            slot.child->setTransform(pose.transform());
+            slot.child->setColorTransform(pose.colorTransform());
+            if (slot.childClip && pose.frame > 0) {
+                slot.childClip->gotoAndStop(static_cast<int>(std::lround(pose.frame)));
+            }
         }
     }
     if (slot.childClip && layer.syncFrame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -21,18 +22,25 @@ public:
 private:
     struct Slot {
         const Content* content = nullptr;
+        Track::KeySpan span;
         Ref<DisplayObject> child;
         Clip* childClip = nullptr;
         std::optional<Pose> pose;
+
+        // The key that the pose was last worked out for. One whose pose stands still has nothing
+        // new to give on its later frames.
+        std::size_t posedKey = std::numeric_limits<std::size_t>::max();
     };
 
     void showLayer(std::size_t layer, int frame);
-    void applyPose(Slot& slot, const LayerDefinition& layer, int frame) const;
+    static void applyPose(Slot& slot, const LayerDefinition& layer, const KeyFrame& key, int frame);
     int insertionIndex(std::size_t layer) const;
 
     Clip& clip_;
     Ref<const SymbolDefinition> symbol_;
     std::vector<Slot> slots_;
+    /// Whether any layer is masked, which most symbols have none of.
+    bool masks_;
 };
 
 }  // namespace fuselo

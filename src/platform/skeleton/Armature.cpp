@@ -17,11 +17,16 @@ constexpr double FRAME_SLACK = 1e-6;
 }  // namespace
 
 Armature::Armature(Ref<const ArmatureDefinition> definition)
-    : definition_(std::move(definition)), name_(definition_->name), display_(create<Container>()) {
+    : definition_(std::move(definition)),
+      framesPerSecond_(definition_->framesPerSecond),
+      name_(definition_->name),
+      display_(create<Container>()) {
     display_->setSymbolName(name_);
+    // The bones stay where they are made: they are handed out by address.
+    bones_.reserve(definition_->bones.size());
     for (const BoneDefinition& bone : definition_->bones) {
-        bones_.push_back(std::make_unique<Bone>(bone.name));
-        display_->addChild(bones_.back()->socket());
+        bones_.emplace_back(bone.name, showingArmatures_);
+        display_->addChild(bones_.back().socket());
     }
     if (!definition_->animations.empty()) {
         animation_ = &definition_->animations.front();
@@ -34,7 +39,7 @@ Armature::~Armature() = default;
 
 Bone* Armature::getBone(std::string_view name) {
     const auto found = std::ranges::find(bones_, name, &Bone::name);
-    return found == bones_.end() ? nullptr : found->get();
+    return found == bones_.end() ? nullptr : &*found;
 }
 
 Ref<Armature> Armature::childArmature(std::string_view path) {
@@ -75,6 +80,7 @@ void Armature::play(std::string_view animation) {
 }
 
 void Armature::advanceTime(double seconds) {
+    const auto self = keepAlive();
     advanceOnce(seconds, worldClock().newPass());
 }
 
@@ -82,13 +88,15 @@ void Armature::advanceOnce(double seconds, std::uint64_t pass) {
     if (disposed_ || pass == std::exchange(lastPass_, pass)) {
         return;
     }
-    const auto self = keepAlive();
     const double scaled = seconds * timeScale_;
     if (playing_) {
-        advanceAnimation(scaled * definition_->framesPerSecond);
+        advanceAnimation(scaled * framesPerSecond_);
     }
-    for (const auto& bone : bones_) {
-        if (const auto child = bone->childArmature(); child && !disposed_) {
+    if (showingArmatures_ == 0) {
+        return;
+    }
+    for (const Bone& bone : bones_) {
+        if (const auto child = bone.childArmature(); child && !disposed_) {
             child->advanceOnce(scaled, pass);
         }
     }
@@ -162,10 +170,16 @@ void Armature::pose() {
     for (std::size_t index = 0; index < bones_.size(); ++index) {
         const BoneDefinition& definition = definition_->bones[index];
         const Track& track = animation_ ? animation_->tracks[index] : definition.rest;
-        const KeyFrame& key = track.keyAt(frame);
-        Bone& bone = *bones_[index];
-        bone.follow(key, track.poseAt(frame, tweenEnabled_),
-                    definition.parent ? bones_[*definition.parent].get() : nullptr);
+        Bone& bone = bones_[index];
+        if (bone.spanTrack_ != &track || !bone.span_.holds(frame)) {
+            bone.span_ = track.spanAt(frame, bone.span_.index);
+            bone.spanTrack_ = &track;
+        }
+        const KeyFrame& key = track.keys[bone.span_.index];
+        // A key whose pose stands still gives on its later frames the pose that it gave before.
+        const bool still = bone.span_.still && bone.key_ == &key;
+        bone.follow(key, still ? *bone.placedPose_ : track.poseAt(frame, key, tweenEnabled_),
+                    definition.parent ? &bones_[*definition.parent] : nullptr);
         orderChanged |= key.z != std::exchange(bone.z_, key.z);
     }
     if (orderChanged) {
@@ -176,9 +190,9 @@ void Armature::pose() {
 void Armature::reorderSockets() {
     std::vector<const Bone*> order;
     std::vector<int> places;
-    for (const auto& bone : bones_) {
-        if (const int place = display_->getChildIndex(bone->socket()); place >= 0) {
-            order.push_back(bone.get());
+    for (const Bone& bone : bones_) {
+        if (const int place = display_->getChildIndex(bone.socket()); place >= 0) {
+            order.push_back(&bone);
             places.push_back(place);
         }
     }

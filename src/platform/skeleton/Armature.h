@@ -79,6 +79,7 @@ public:
 private:
     friend class WorldClock;
 
+    /// The caller holds the armature meanwhile: a handler may let go of it.
     void advanceOnce(double seconds, std::uint64_t pass);
     void advanceAnimation(double frames);
     void finishAnimation();
@@ -91,10 +92,10 @@ private:
     void pose();
     void reorderSockets();
 
+    // What every step reads comes first, close together: most armatures are small and still.
     Ref<const ArmatureDefinition> definition_;
-    std::string name_;
-    Ref<Container> display_;
-    std::vector<std::unique_ptr<Bone>> bones_;
+    double framesPerSecond_;
+    std::vector<Bone> bones_;
     const AnimationDefinition* animation_ = nullptr;
     double elapsedFrames_ = 0;
     std::size_t nextEvent_ = 0;
@@ -104,6 +105,9 @@ private:
     bool playing_ = false;
     bool tweenEnabled_ = true;
     bool disposed_ = false;
+    int showingArmatures_ = 0;
+    std::string name_;
+    Ref<Container> display_;
 };
 
 }  // namespace fuselo

@@ -7,7 +7,8 @@
 
 namespace fuselo {
 
-Bone::Bone(std::string name) : name_(std::move(name)), socket_(create<Container>()) {}
+Bone::Bone(std::string name, int& showingArmatures)
+    : socket_(create<Container>()), name_(std::move(name)), showingArmatures_(&showingArmatures) {}
 
 void Bone::setDisplay(AnyDisplay display) {
     const auto own = std::ranges::find_if(
@@ -20,6 +21,8 @@ void Bone::setChildArmature(const Ref<Armature>& armature) {
 }
 
 void Bone::show(Shown shown) {
+    *showingArmatures_ +=
+        static_cast<int>(shown.armature != nullptr) - static_cast<int>(shown_.armature != nullptr);
     socket_->removeChild(shown_.display);
     shown_ = std::move(shown);
     if (const auto& display = shown_.display) {
@@ -54,22 +57,39 @@ void Bone::switchContent(const Content* content) {
 
 void Bone::follow(const KeyFrame& key, const Pose& pose, const Bone* parent) {
     switchContent(key.content.get());
-
-    const Matrix matrix = pose.transform().matrix();
-    const ColorTransform color = pose.colorTransform();
-    socket_->setMatrix(parent ? matrix.then(parent->socket_->matrix()) : matrix);
-    socket_->setColorTransform(parent ? color.then(parent->socket_->colorTransform()) : color);
-    socket_->setVisible(key.show && (!parent || parent->socket_->visible()));
+    const std::uint64_t parentPlacings = parent ? parent->placings_ : 0;
+    if (pose != placedPose_ || key.show != placedShown_ || parentPlacings != parentPlacings_) {
+        place(key, pose, parent);
+    }
 
     if (auto* clip = pose.frame > 0 ? dynamic_cast<Clip*>(shown_.display.get()) : nullptr) {
         clip->gotoAndStop(static_cast<int>(std::lround(pose.frame)));
     }
-    const auto child = shown_.armature;
     const bool isNewKey = &key != std::exchange(key_, &key);
-    if (isNewKey && child && !key.play.empty() &&
-        !(child->isPlaying() && child->currentAnimation() == key.play)) {
+    if (!isNewKey || key.play.empty()) {
+        return;
+    }
+    if (const auto child = shown_.armature;
+        child && !(child->isPlaying() && child->currentAnimation() == key.play)) {
         child->play(key.play);
     }
+}
+
+void Bone::place(const KeyFrame& key, const Pose& pose, const Bone* parent) {
+    placedPose_ = pose;
+    placedShown_ = key.show;
+    parentPlacings_ = parent ? parent->placings_ : 0;
+    ++placings_;
+
+    const Matrix local = pose.transform().matrix();
+    const ColorTransform color = pose.colorTransform();
+    // Only the bone moves its socket, so a matrix that it already has was taken apart before.
+    if (const Matrix matrix = parent ? local.then(parent->socket_->matrix()) : local;
+        matrix != socket_->matrix()) {
+        socket_->setMatrix(matrix);
+    }
+    socket_->setColorTransform(parent ? color.then(parent->socket_->colorTransform()) : color);
+    socket_->setVisible(key.show && (!parent || parent->socket_->visible()));
 }
 
 }  // namespace fuselo

@@ -1,23 +1,25 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/art/Track.h"
 #include "platform/display/Container.h"
 
 namespace fuselo {
 
 class Armature;
 struct Content;
-struct KeyFrame;
-struct Pose;
 
 /// One joint of an armature. The animation moves the bone's `socket`, a container in the armature's
 /// picture, and never touches the display inside it: whatever the game sets on a display stays, and
 /// a display can be lifted out to another parent and added to the socket again.
 class Bone {
 public:
-    explicit Bone(std::string name);
+    /// `showingArmatures` counts, for the owner, the bones that show an armature.
+    Bone(std::string name, int& showingArmatures);
 
     const std::string& name() const { return name_; }
     const Ref<Container>& socket() const { return socket_; }
@@ -47,14 +49,27 @@ private:
     void show(Shown shown);
     void switchContent(const Content* content);
     void follow(const KeyFrame& key, const Pose& pose, const Bone* parent);
+    void place(const KeyFrame& key, const Pose& pose, const Bone* parent);
 
-    std::string name_;
+    // What each step reads comes first, close together.
+    const Track* spanTrack_ = nullptr;
+    Track::KeySpan span_;
+    const KeyFrame* key_ = nullptr;
+    const Content* content_ = nullptr;
+
+    // The socket is placed again only when what it follows moved: its own pose, or its parent's
+    // socket, which counts its placings.
+    std::optional<Pose> placedPose_;
+    std::uint64_t placings_ = 0;
+    std::uint64_t parentPlacings_ = 0;
+    bool placedShown_ = false;
+    int z_ = 0;
     Ref<Container> socket_;
     Shown shown_;
-    const Content* content_ = nullptr;
+
+    std::string name_;
+    int* showingArmatures_;
     std::vector<std::pair<const Content*, Shown>> built_;
-    const KeyFrame* key_ = nullptr;
-    int z_ = 0;
 };
 
 }  // namespace fuselo

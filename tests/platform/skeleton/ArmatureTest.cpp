@@ -28,6 +28,9 @@ constexpr const char* SKELETONS = R"(
       <track bone="arm" rotate="90"><wave alpha=".2" period="4"/></track>
       <track bone="hand" z="1"/>
     </animation>
+    <animation name="reach" frames="4" loop="true">
+      <track bone="arm"><key at="5" rotate="90"/></track>
+    </animation>
   </armature>)";
 
 class Skeleton : public testing::Test {
@@ -80,6 +83,24 @@ TEST_F(Skeleton, ANestedArmatureOnTheClockAdvancesOnceAndIsNotRestartedByItsPare
     EXPECT_NEAR(tipX(), 40, 1e-6);
     EXPECT_NEAR(tool->display()->localToGlobal({}).y, 10, 1e-6);
     EXPECT_EQ(figure->display()->children().back(), figure->getBone("hand")->socket());
+}
+
+TEST_F(Skeleton, ABoneThatHoldsItsPoseStillFollowsItsTurningParent) {
+    const auto& arm = figure->getBone("arm")->socket();
+    const auto& hand = figure->getBone("hand")->socket();
+    figure->play("reach");
+    figure->advanceTime(0.1);
+    const Matrix handOnArm = hand->matrix().then(arm->matrix().inverted());
+    for (int step = 0; step < 6; ++step) {
+        const Matrix armBefore = arm->matrix();
+        figure->advanceTime(0.1);
+        const Matrix expected = handOnArm.then(arm->matrix());
+
+        ASSERT_NE(arm->matrix(), armBefore) << "step " << step;
+        EXPECT_NEAR(hand->matrix().tx, expected.tx, 1e-9) << "step " << step;
+        EXPECT_NEAR(hand->matrix().ty, expected.ty, 1e-9) << "step " << step;
+        EXPECT_NEAR(hand->matrix().b, expected.b, 1e-9) << "step " << step;
+    }
 }
 
 TEST_F(Skeleton, ADisplayFromCodeKeepsItsLookAndTheArtsOwnComesBack) {
