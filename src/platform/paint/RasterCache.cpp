@@ -28,7 +28,8 @@ constexpr double SIZES_PER_OCTAVE = 3;
 constexpr std::uint64_t CALM_FRAMES = 40;
 
 std::size_t bytesOf(const Raster& raster) {
-    return sizeof(std::uint32_t) * raster.image.width() * raster.image.height();
+    return static_cast<std::size_t>(sizeof(std::uint32_t) * raster.whole.width *
+                                    raster.whole.height);
 }
 
 /// Tints are kept in coarse steps, so that a fading one comes back to the same rasters.
@@ -138,33 +139,77 @@ void RasterCache::trim() {
             return;
         }
         bytes_ -= bytesOf(*raster);
+        raster->holder = 0;
         rasters_.erase(raster->key);
     }
 }
 
-Ref<const Raster> RasterCache::fetch(const Request& request) {
-    auto found = rasters_.find(request.key);
-    if (found == rasters_.end()) {
-        auto raster = std::make_shared<Raster>();
-        const Rect area = request.area();
-        raster->key = request.key;
-        raster->image = request.graphic.rasterise(request.scale, area, request.tint);
-        raster->corner = area.topLeft();
-        raster->solid = solidPartOf(raster->image);
-        bytes_ += bytesOf(*raster);
-        found = rasters_.emplace(request.key, std::move(raster)).first;
+std::uint64_t RasterCache::newSerial() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+Ref<Raster> RasterCache::known(const Request& request) {
+    for (const Graphic::LastRaster& last : request.graphic.lastRasters()) {
+        if (last.key != request.key || last.cache != serial_) {
+            continue;
+        }
+        if (Ref<Raster> raster = last.raster.lock(); raster && raster->holder == serial_) {
+            return raster;
+        }
     }
-    if (found->second->lastUsedFrame != frame_) {
-        found->second->lastUsedFrame = frame_;
-        frameBytes_ += bytesOf(*found->second);
+    const auto found = rasters_.find(request.key);
+    return found == rasters_.end() ? nullptr : found->second;
+}
+
+Ref<Raster> RasterCache::make(const Request& request) {
+    auto raster = std::make_shared<Raster>();
+    const Rect area = request.area();
+    raster->key = request.key;
+    raster->holder = serial_;
+    raster->image = request.graphic.rasterise(request.scale, area, request.tint);
+    raster->corner = area.topLeft();
+    raster->solid = solidPartOf(raster->image);
+    raster->whole = {0, 0, static_cast<double>(raster->image.width()),
+                     static_cast<double>(raster->image.height())};
+    bytes_ += bytesOf(*raster);
+    rasters_.emplace(request.key, raster);
+    return raster;
+}
+
+Ref<Raster> RasterCache::use(const Request& request, Ref<Raster> raster) {
+    auto& [latest, earlier] = request.graphic.lastRasters();
+    const auto remembered = [&](const Graphic::LastRaster& last) {
+        const bool sameRaster =
+            !last.raster.owner_before(raster) && !raster.owner_before(last.raster);
+        return last.key == request.key && last.cache == serial_ && sameRaster;
+    };
+    if (!remembered(latest)) {
+        std::swap(latest, earlier);
+        if (!remembered(latest)) {
+            latest = {request.key, serial_, raster};
+        }
     }
-    return found->second;
+    if (raster->lastUsedFrame != frame_) {
+        raster->lastUsedFrame = frame_;
+        frameBytes_ += bytesOf(*raster);
+    }
+    return raster;
+}
+
+Ref<Raster> RasterCache::fetch(const Request& request) {
+    Ref<Raster> raster = known(request);
+    return use(request, raster ? std::move(raster) : make(request));
+}
+
+Ref<Raster> RasterCache::fetchExact(const Request& request) {
+    if (Ref<Raster> raster = known(request)) {
+        return use(request, std::move(raster));
+    }
+    return deservesExactPixels(request) ? use(request, make(request)) : nullptr;
 }
 
 bool RasterCache::deservesExactPixels(const Request& request) {
-    if (rasters_.contains(request.key)) {
-        return true;
-    }
     if (const Rect area = request.area(); std::max(area.width, area.height) > MAX_SIDE) {
         return false;
     }
@@ -185,17 +230,19 @@ std::optional<Placement> RasterCache::place(const DrawItem& item) {
     const bool keepsOwnPixels = item.graphic->isBitmap() && quality_ != Quality::High;
 
     Placement placement;
-    if (const Request exact(*item.graphic, matrix.a, matrix.d, tint);
-        matrix.isUpright() && !keepsOwnPixels && deservesExactPixels(exact)) {
-        placement.raster = fetch(exact);
-        placement.matrix = Matrix::translation(std::round(matrix.tx) + placement.raster->corner.x,
-                                               std::round(matrix.ty) + placement.raster->corner.y);
+    Ref<Raster> exact;
+    if (matrix.isUpright() && !keepsOwnPixels) {
+        exact = fetchExact({*item.graphic, matrix.a, matrix.d, tint});
+    }
+    if (exact) {
+        placement.matrix = Matrix::translation(std::round(matrix.tx) + exact->corner.x,
+                                               std::round(matrix.ty) + exact->corner.y);
+        placement.raster = std::move(exact);
     } else {
         placement = placeResampled(item, tint, keepsOwnPixels);
     }
-    const Surface& image = placement.raster->image;
-    const Rect whole{0, 0, static_cast<double>(image.width()), static_cast<double>(image.height())};
-    placement.area = placement.matrix.apply(whole).roundedOut().intersected(window);
+    placement.area =
+        placement.matrix.apply(placement.raster->whole).roundedOut().intersected(window);
     placement.alpha = std::min(color.alphaMultiplier, 1.0);
     return placement.area.empty() ? std::nullopt : std::optional(std::move(placement));
 }

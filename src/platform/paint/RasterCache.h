@@ -19,6 +19,12 @@ struct Raster {
     /// The part of the image in which every pixel is opaque; may be empty.
     Rect solid;
     std::uint64_t lastUsedFrame = 0;
+
+    /// The image's own pixels, from 0, 0. Set by the cache that holds the raster.
+    Rect whole;
+
+    /// The serial number of the cache that holds the raster, or 0 once it has let go of it.
+    std::uint64_t holder = 0;
 };
 
 /// A raster as it lies in the picture.
@@ -81,12 +87,26 @@ private:
         std::unordered_map<std::uint64_t, Streak> streaks_;
     };
 
-    Ref<const Raster> fetch(const Request& request);
+    Ref<Raster> fetch(const Request& request);
+
+    /// Null if the graphic should be resampled for now.
+    Ref<Raster> fetchExact(const Request& request);
+
+    Ref<Raster> known(const Request& request);
+    Ref<Raster> make(const Request& request);
+
+    /// Notes that this frame shows the raster, and answers it.
+    Ref<Raster> use(const Request& request, Ref<Raster> raster);
     bool deservesExactPixels(const Request& request);
     Placement placeResampled(const DrawItem& item, const ColorTransform& tint, bool keepsOwnPixels);
     void trim();
 
+    static std::uint64_t newSerial();
+
     std::unordered_map<std::uint64_t, Ref<Raster>> rasters_;
+
+    /// Which no other cache of the process has had.
+    std::uint64_t serial_ = newSerial();
 
     /// The exact sizes that are wanted and not made, by raster key and by graphic.
     Streaks missedSizes_;

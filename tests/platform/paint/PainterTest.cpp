@@ -301,6 +301,35 @@ TEST(RasterCache, KeepsWhatComesAndGoesBesideALargeRasterOnEveryFrame) {
     }
 }
 
+TEST(RasterCache, NeverShowsARasterThatAnotherCacheHoldsOrThatItLetGoOf) {
+    struct Blank : Graphic {
+        explicit Blank(double side) : Graphic({0, 0, side, side}) {}
+        void paint(const Canvas& /*canvas*/) const override {}
+    };
+    // Two of them are more than the smallest budget and the last frame's rasters together.
+    constexpr double LARGE_SIDE = 2600;
+    const DrawItem small{std::make_shared<Blank>(50), {}};
+    const Rect picture{0, 0, 100, 100};
+    RasterCache cache;
+    RasterCache other;
+    cache.beginFrame(Quality::High, picture);
+    const Ref<const Raster> first = cache.place(small)->raster;
+    other.beginFrame(Quality::High, picture);
+    EXPECT_NE(other.place(small)->raster, first);
+    EXPECT_EQ(cache.place(small)->raster, first);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        cache.beginFrame(Quality::High, picture);
+        cache.place({std::make_shared<Blank>(LARGE_SIDE), {}});
+    }
+    const std::size_t before = cache.bytes();
+    cache.beginFrame(Quality::High, picture);
+    ASSERT_LT(cache.bytes(), before);
+    const Ref<const Raster> again = cache.place(small)->raster;
+    EXPECT_NE(again, first);
+    EXPECT_EQ(cache.place(small)->raster, again);
+}
+
 TEST(GlPainter, RunsFiltersAndBatchesBelowTheStage) {
     struct SwapOnTheRight : FragmentFilter {
         std::string source() const override {
