@@ -24,9 +24,6 @@ constexpr int STEADY_FRAMES = 6;
 /// The fixed sizes lie this many to a doubling.
 constexpr double SIZES_PER_OCTAVE = 3;
 
-/// A graphic that has wanted no new size for this long is taken to be at rest.
-constexpr std::uint64_t CALM_FRAMES = 40;
-
 std::size_t bytesOf(const Raster& raster) {
     return static_cast<std::size_t>(sizeof(std::uint32_t) * raster.whole.width *
                                     raster.whole.height);
@@ -98,12 +95,16 @@ struct RasterCache::Request {
 
 int RasterCache::Streaks::note(std::uint64_t key, std::uint64_t frame) {
     Streak& streak = streaks_.try_emplace(key, Streak{frame, frame}).first->second;
+    if (streak.lastFrame + reach_ < frame) {
+        streak.firstFrame = frame;
+    }
     streak.lastFrame = frame;
     return static_cast<int>(frame - streak.firstFrame) + 1;
 }
 
-void RasterCache::Streaks::forgetBefore(std::uint64_t frame) {
-    std::erase_if(streaks_, [frame](const auto& entry) { return entry.second.lastFrame < frame; });
+void RasterCache::Streaks::sweep(std::uint64_t frame) {
+    std::erase_if(streaks_,
+                  [&](const auto& entry) { return entry.second.lastFrame + reach_ < frame; });
 }
 
 void RasterCache::beginFrame(Quality quality, const Rect& picture) {
@@ -112,8 +113,10 @@ void RasterCache::beginFrame(Quality quality, const Rect& picture) {
     ++frame_;
     lastFrameBytes_ = std::exchange(frameBytes_, 0);
     awaitsExactPixels_ = false;
-    missedSizes_.forgetBefore(frame_ - 1);
-    missedGraphics_.forgetBefore(frame_ - std::min(frame_, CALM_FRAMES));
+    if (frame_ % CALM_FRAMES == 0) {
+        missedSizes_.sweep(frame_);
+        missedGraphics_.sweep(frame_);
+    }
     trim();
 }
 

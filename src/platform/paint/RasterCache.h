@@ -72,11 +72,17 @@ public:
 private:
     struct Request;
 
-    /// Counts for how many frames in a row each key has been noted.
+    /// A graphic that has wanted no new size for this long is taken to be at rest.
+    static constexpr std::uint64_t CALM_FRAMES = 40;
+
+    /// Counts for how many frames each key has been noted, since it was first noted after a gap
+    /// of more than `reach` frames. Ended streaks are swept out now and then, not on every frame.
     class Streaks {
     public:
+        explicit Streaks(std::uint64_t reach) : reach_(reach) {}
+
         int note(std::uint64_t key, std::uint64_t frame);
-        void forgetBefore(std::uint64_t frame);
+        void sweep(std::uint64_t frame);
 
     private:
         struct Streak {
@@ -85,6 +91,7 @@ private:
         };
 
         std::unordered_map<std::uint64_t, Streak> streaks_;
+        std::uint64_t reach_;
     };
 
     Ref<Raster> fetch(const Request& request);
@@ -109,8 +116,8 @@ private:
     std::uint64_t serial_ = newSerial();
 
     /// The exact sizes that are wanted and not made, by raster key and by graphic.
-    Streaks missedSizes_;
-    Streaks missedGraphics_;
+    Streaks missedSizes_{1};
+    Streaks missedGraphics_{CALM_FRAMES};
     Quality quality_ = Quality::High;
     Rect picture_;
     std::uint64_t frame_ = 0;
