@@ -254,11 +254,14 @@ Placement RasterCache::placeResampled(const DrawItem& item, const ColorTransform
                                       bool keepsOwnPixels) {
     const Matrix& matrix = item.state.matrix;
     const Rect& bounds = item.graphic->bounds();
-    const auto sizeFor = [&](double scale, double side) {
-        return std::min(keepsOwnPixels ? 1 : fixedSizeFor(scale), MAX_SIDE / side);
+    // The lengths only choose among the fixed sizes. `std::hypot` would guard against overflow
+    // that no scale comes near, at several times the cost.
+    const auto sizeFor = [&](double x, double y, double side) {
+        return std::min(keepsOwnPixels ? 1 : fixedSizeFor(std::sqrt(x * x + y * y)),
+                        MAX_SIDE / side);
     };
-    const double scaleX = sizeFor(std::hypot(matrix.a, matrix.b), bounds.width);
-    const double scaleY = sizeFor(std::hypot(matrix.c, matrix.d), bounds.height);
+    const double scaleX = sizeFor(matrix.a, matrix.b, bounds.width);
+    const double scaleY = sizeFor(matrix.c, matrix.d, bounds.height);
 
     Placement placement;
     placement.raster = fetch({*item.graphic, scaleX, scaleY, tint});
