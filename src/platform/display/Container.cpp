@@ -176,8 +176,11 @@ void Container::drawContent(DrawList& list, const DrawState& state) const {
         list.gpuSteps.push_back(
             {Kind::BeginFilter, list.items.size(), state, fragmentFilter_.get()});
     }
-    for (const auto& child : children_) {
-        child->draw(list, state);
+    for (auto child = children_.begin(); child != children_.end(); ++child) {
+        if (const auto next = std::next(child); next != children_.end()) {
+            (*next)->prefetchForDrawing();
+        }
+        (*child)->draw(list, state);
     }
     if (fragmentFilter_) {
         list.gpuSteps.push_back({Kind::EndFilter, list.items.size(), state, fragmentFilter_.get()});

@@ -139,6 +139,15 @@ public:
     /// The same with a state for the object's own space, as if it were visible and unmoved.
     void drawInOwnSpace(DrawList& list, const DrawState& state) const;
 
+    /// Asks the processor to fetch what `draw` reads first. Objects lie apart in memory, and a
+    /// container that asks this for its next child while it draws the present one hides most of
+    /// the wait for it.
+    void prefetchForDrawing() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&matrix_);
+        __builtin_prefetch(&visible_);
+    }
+
 protected:
     /// Sets a field that only the picture reads, and notes a change.
     template <class T>

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "platform/paint/Canvas.h"
 
 namespace fuselo {
+
+struct Raster;
 
 /// A picture that never changes and can be painted sharply at any size: a drawing, a text, a
 /// bitmap's content. Painters keep pixels of it under its `id`.
@@ -31,6 +35,16 @@ public:
 
     bool hasInkAt(Point point) const;
 
+    /// The rasters that a cache found for the graphic last, the latest first, so that one shown
+    /// at a steady size, or at two such as mirrored and not, is placed without a look-up. One
+    /// counts only while its cache still holds it. Only the cache reads and writes them.
+    struct LastRaster {
+        std::uint64_t key = 0;
+        std::uint64_t cache = 0;
+        std::weak_ptr<Raster> raster;
+    };
+    std::array<LastRaster, 2>& lastRasters() const { return lastRasters_; }
+
 protected:
     explicit Graphic(const Rect& bounds);
     Graphic(const Rect& bounds, std::uint64_t id) : id_(id), bounds_(bounds) {}
@@ -38,6 +52,7 @@ protected:
 private:
     std::uint64_t id_;
     Rect bounds_;
+    mutable std::array<LastRaster, 2> lastRasters_;
 };
 
 /// Folds numbers into one, for ids that follow from content.

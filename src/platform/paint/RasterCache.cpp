@@ -25,11 +25,9 @@ constexpr int STEADY_FRAMES = 6;
 /// The fixed sizes lie this many to a doubling.
 constexpr double SIZES_PER_OCTAVE = 3;
 
-/// A graphic that has wanted no new size for this long is taken to be at rest.
-constexpr std::uint64_t CALM_FRAMES = 40;
-
 std::size_t bytesOf(const Raster& raster) {
-    return sizeof(std::uint32_t) * raster.image.width() * raster.image.height();
+    return static_cast<std::size_t>(sizeof(std::uint32_t) * raster.whole.width *
+                                    raster.whole.height);
 }
 
 /// Tints are kept in coarse steps, so that a fading one comes back to the same rasters.
@@ -51,11 +49,13 @@ double fixedSizeFor(double scale) {
 /// The scales at which a graphic that turns or changes size is rasterised, to be resampled.
 std::pair<double, double> resampledScales(const Matrix& matrix, const Rect& bounds,
                                           bool keepsOwnPixels) {
-    const auto sizeFor = [&](double scale, double side) {
-        return std::min(keepsOwnPixels ? 1 : fixedSizeFor(scale), MAX_SIDE / side);
+    // The lengths only choose among the fixed sizes. `std::hypot` would guard against overflow
+    // that no scale comes near, at several times the cost.
+    const auto sizeFor = [&](double x, double y, double side) {
+        return std::min(keepsOwnPixels ? 1 : fixedSizeFor(std::sqrt(x * x + y * y)),
+                        MAX_SIDE / side);
     };
-    return {sizeFor(std::hypot(matrix.a, matrix.b), bounds.width),
-            sizeFor(std::hypot(matrix.c, matrix.d), bounds.height)};
+    return {sizeFor(matrix.a, matrix.b, bounds.width), sizeFor(matrix.c, matrix.d, bounds.height)};
 }
 
 Rect onWholePixels(const Rect& rect) {
@@ -124,12 +124,16 @@ struct RasterCache::Request {
 
 int RasterCache::Streaks::note(std::uint64_t key, std::uint64_t frame) {
     Streak& streak = streaks_.try_emplace(key, Streak{frame, frame}).first->second;
+    if (streak.lastFrame + reach_ < frame) {
+        streak.firstFrame = frame;
+    }
     streak.lastFrame = frame;
     return static_cast<int>(frame - streak.firstFrame) + 1;
 }
 
-void RasterCache::Streaks::forgetBefore(std::uint64_t frame) {
-    std::erase_if(streaks_, [frame](const auto& entry) { return entry.second.lastFrame < frame; });
+void RasterCache::Streaks::sweep(std::uint64_t frame) {
+    std::erase_if(streaks_,
+                  [&](const auto& entry) { return entry.second.lastFrame + reach_ < frame; });
 }
 
 void RasterCache::beginFrame(Quality quality, const Rect& picture) {
@@ -138,8 +142,10 @@ void RasterCache::beginFrame(Quality quality, const Rect& picture) {
     ++frame_;
     lastFrameBytes_ = std::exchange(frameBytes_, 0);
     awaitsExactPixels_ = false;
-    missedSizes_.forgetBefore(frame_ - 1);
-    missedGraphics_.forgetBefore(frame_ - std::min(frame_, CALM_FRAMES));
+    if (frame_ % CALM_FRAMES == 0) {
+        missedSizes_.sweep(frame_);
+        missedGraphics_.sweep(frame_);
+    }
     trim();
 }
 
@@ -165,34 +171,78 @@ void RasterCache::trim() {
             return;
         }
         bytes_ -= bytesOf(*raster);
+        raster->holder = 0;
         rasters_.erase(raster->key);
     }
 }
 
-Ref<const Raster> RasterCache::fetch(const Request& request) {
-    auto found = rasters_.find(request.key);
-    if (found == rasters_.end()) {
-        auto raster = std::make_shared<Raster>();
-        const Rect area = request.area();
-        raster->key = request.key;
-        raster->image = request.graphic.rasterise(request.scale, area, request.tint);
-        raster->corner = area.topLeft();
-        raster->solid = solidPartOf(raster->image);
-        raster->shown = shownPartOf(raster->image);
-        bytes_ += bytesOf(*raster);
-        found = rasters_.emplace(request.key, std::move(raster)).first;
+std::uint64_t RasterCache::newSerial() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+Ref<Raster> RasterCache::known(const Request& request) {
+    for (const Graphic::LastRaster& last : request.graphic.lastRasters()) {
+        if (last.key != request.key || last.cache != serial_) {
+            continue;
+        }
+        if (Ref<Raster> raster = last.raster.lock(); raster && raster->holder == serial_) {
+            return raster;
+        }
     }
-    if (found->second->lastUsedFrame != frame_) {
-        found->second->lastUsedFrame = frame_;
-        frameBytes_ += bytesOf(*found->second);
+    const auto found = rasters_.find(request.key);
+    return found == rasters_.end() ? nullptr : found->second;
+}
+
+Ref<Raster> RasterCache::make(const Request& request) {
+    auto raster = std::make_shared<Raster>();
+    const Rect area = request.area();
+    raster->key = request.key;
+    raster->holder = serial_;
+    raster->image = request.graphic.rasterise(request.scale, area, request.tint);
+    raster->corner = area.topLeft();
+    raster->solid = solidPartOf(raster->image);
+    raster->shown = shownPartOf(raster->image);
+    raster->whole = {0, 0, static_cast<double>(raster->image.width()),
+                     static_cast<double>(raster->image.height())};
+    bytes_ += bytesOf(*raster);
+    rasters_.emplace(request.key, raster);
+    return raster;
+}
+
+Ref<Raster> RasterCache::use(const Request& request, Ref<Raster> raster) {
+    auto& [latest, earlier] = request.graphic.lastRasters();
+    const auto remembered = [&](const Graphic::LastRaster& last) {
+        const bool sameRaster =
+            !last.raster.owner_before(raster) && !raster.owner_before(last.raster);
+        return last.key == request.key && last.cache == serial_ && sameRaster;
+    };
+    if (!remembered(latest)) {
+        std::swap(latest, earlier);
+        if (!remembered(latest)) {
+            latest = {request.key, serial_, raster};
+        }
     }
-    return found->second;
+    if (raster->lastUsedFrame != frame_) {
+        raster->lastUsedFrame = frame_;
+        frameBytes_ += bytesOf(*raster);
+    }
+    return raster;
+}
+
+Ref<Raster> RasterCache::fetch(const Request& request) {
+    Ref<Raster> raster = known(request);
+    return use(request, raster ? std::move(raster) : make(request));
+}
+
+Ref<Raster> RasterCache::fetchExact(const Request& request) {
+    if (Ref<Raster> raster = known(request)) {
+        return use(request, std::move(raster));
+    }
+    return deservesExactPixels(request) ? use(request, make(request)) : nullptr;
 }
 
 bool RasterCache::deservesExactPixels(const Request& request) {
-    if (rasters_.contains(request.key)) {
-        return true;
-    }
     if (const Rect area = request.area(); std::max(area.width, area.height) > MAX_SIDE) {
         return false;
     }
@@ -213,17 +263,19 @@ std::optional<Placement> RasterCache::place(const DrawItem& item) {
     const bool keepsOwnPixels = item.graphic->isBitmap() && quality_ != Quality::High;
 
     Placement placement;
-    if (const Request exact(*item.graphic, matrix.a, matrix.d, tint);
-        matrix.isUpright() && !keepsOwnPixels && deservesExactPixels(exact)) {
-        placement.raster = fetch(exact);
-        placement.matrix = Matrix::translation(std::round(matrix.tx) + placement.raster->corner.x,
-                                               std::round(matrix.ty) + placement.raster->corner.y);
+    Ref<Raster> exact;
+    if (matrix.isUpright() && !keepsOwnPixels) {
+        exact = fetchExact({*item.graphic, matrix.a, matrix.d, tint});
+    }
+    if (exact) {
+        placement.matrix = Matrix::translation(std::round(matrix.tx) + exact->corner.x,
+                                               std::round(matrix.ty) + exact->corner.y);
+        placement.raster = std::move(exact);
     } else {
         placement = placeResampled(item, tint, keepsOwnPixels);
     }
-    const Surface& image = placement.raster->image;
-    const Rect whole{0, 0, static_cast<double>(image.width()), static_cast<double>(image.height())};
-    placement.area = placement.matrix.apply(whole).roundedOut().intersected(window);
+    placement.area =
+        placement.matrix.apply(placement.raster->whole).roundedOut().intersected(window);
     placement.alpha = std::min(color.alphaMultiplier, 1.0);
     return placement.area.empty() ? std::nullopt : std::optional(std::move(placement));
 }

@@ -30,6 +30,12 @@ struct Raster {
     /// every pixel may show.
     std::vector<Shown> shown;
     std::uint64_t lastUsedFrame = 0;
+
+    /// The image's own pixels, from 0, 0. Set by the cache that holds the raster.
+    Rect whole;
+
+    /// The serial number of the cache that holds the raster, or 0 once it has let go of it.
+    std::uint64_t holder = 0;
 };
 
 /// A raster as it lies in the picture.
@@ -78,11 +84,17 @@ public:
 private:
     struct Request;
 
-    /// Counts for how many frames in a row each key has been noted.
+    /// A graphic that has wanted no new size for this long is taken to be at rest.
+    static constexpr std::uint64_t CALM_FRAMES = 40;
+
+    /// Counts for how many frames each key has been noted, since it was first noted after a gap
+    /// of more than `reach` frames. Ended streaks are swept out now and then, not on every frame.
     class Streaks {
     public:
+        explicit Streaks(std::uint64_t reach) : reach_(reach) {}
+
         int note(std::uint64_t key, std::uint64_t frame);
-        void forgetBefore(std::uint64_t frame);
+        void sweep(std::uint64_t frame);
 
     private:
         struct Streak {
@@ -91,18 +103,33 @@ private:
         };
 
         std::unordered_map<std::uint64_t, Streak> streaks_;
+        std::uint64_t reach_;
     };
 
-    Ref<const Raster> fetch(const Request& request);
+    Ref<Raster> fetch(const Request& request);
+
+    /// Null if the graphic should be resampled for now.
+    Ref<Raster> fetchExact(const Request& request);
+
+    Ref<Raster> known(const Request& request);
+    Ref<Raster> make(const Request& request);
+
+    /// Notes that this frame shows the raster, and answers it.
+    Ref<Raster> use(const Request& request, Ref<Raster> raster);
     bool deservesExactPixels(const Request& request);
     Placement placeResampled(const DrawItem& item, const ColorTransform& tint, bool keepsOwnPixels);
     void trim();
 
+    static std::uint64_t newSerial();
+
     std::unordered_map<std::uint64_t, Ref<Raster>> rasters_;
 
+    /// Which no other cache of the process has had.
+    std::uint64_t serial_ = newSerial();
+
     /// The exact sizes that are wanted and not made, by raster key and by graphic.
-    Streaks missedSizes_;
-    Streaks missedGraphics_;
+    Streaks missedSizes_{1};
+    Streaks missedGraphics_{CALM_FRAMES};
     Quality quality_ = Quality::High;
     Rect picture_;
     std::uint64_t frame_ = 0;

@@ -354,6 +354,68 @@ TEST(RasterCache, PlacesWhatWasPreparedForTheSameMatrixAsIfItWereMadeThen) {
     }
 }
 
+TEST(RasterCache, NeverShowsARasterThatAnotherCacheHoldsOrThatItLetGoOf) {
+    struct Blank : Graphic {
+        explicit Blank(double side) : Graphic({0, 0, side, side}) {}
+        void paint(const Canvas& /*canvas*/) const override {}
+    };
+    // Two of them are more than the smallest budget and the last frame's rasters together.
+    constexpr double LARGE_SIDE = 2600;
+    const DrawItem small{std::make_shared<Blank>(50), {}};
+    const Rect picture{0, 0, 100, 100};
+    RasterCache cache;
+    RasterCache other;
+    cache.beginFrame(Quality::High, picture);
+    const Ref<const Raster> first = cache.place(small)->raster;
+    other.beginFrame(Quality::High, picture);
+    EXPECT_NE(other.place(small)->raster, first);
+    EXPECT_EQ(cache.place(small)->raster, first);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        cache.beginFrame(Quality::High, picture);
+        cache.place({std::make_shared<Blank>(LARGE_SIDE), {}});
+    }
+    const std::size_t before = cache.bytes();
+    cache.beginFrame(Quality::High, picture);
+    ASSERT_LT(cache.bytes(), before);
+    const Ref<const Raster> again = cache.place(small)->raster;
+    EXPECT_NE(again, first);
+    EXPECT_EQ(cache.place(small)->raster, again);
+}
+
+TEST(RasterCache, GivesExactPixelsToASizeOnlyOnceItHasRestedForSixFramesInARow) {
+    struct Blank : Graphic {
+        Blank() : Graphic({0, 0, 20, 20}) {}
+        void paint(const Canvas& /*canvas*/) const override {}
+    };
+    const auto graphic = std::make_shared<Blank>();
+    RasterCache cache;
+    // Whether the graphic at that scale, on a frame of its own, is copied and not resampled.
+    const auto exactAt = [&](double scale) {
+        cache.beginFrame(Quality::High, {0, 0, 100, 100});
+        return cache.place({graphic, {Matrix::scaling(scale, scale)}})->aligned;
+    };
+    EXPECT_TRUE(exactAt(1)) << "the first size that a graphic wants";
+    for (int frame = 2; frame <= 6; ++frame) {
+        EXPECT_FALSE(exactAt(1.5)) << frame;
+    }
+    EXPECT_TRUE(exactAt(1.5));
+
+    for (int frame = 8; frame <= 10; ++frame) {
+        EXPECT_FALSE(exactAt(2.2)) << frame;
+    }
+    EXPECT_TRUE(exactAt(1));
+    for (int frame = 12; frame <= 16; ++frame) {
+        EXPECT_FALSE(exactAt(2.2)) << "a gap starts the count anew, frame " << frame;
+    }
+    EXPECT_TRUE(exactAt(2.2));
+
+    for (int frame = 18; frame <= 57; ++frame) {
+        exactAt(1);
+    }
+    EXPECT_TRUE(exactAt(3)) << "a graphic that was calm for long enough";
+}
+
 TEST(GlPainter, RunsFiltersAndBatchesBelowTheStage) {
     struct SwapOnTheRight : FragmentFilter {
         std::string source() const override {
