@@ -80,8 +80,8 @@ void MixerDevice::rest() {
     if (!silentSinceMilliseconds_) {
         silentSinceMilliseconds_ = now;
     } else if (now - *silentSinceMilliseconds_ >= REST_AFTER_MILLISECONDS) {
+        // The music stays decoded for a start again after a pause.
         Mix_HookMusic(nullptr, nullptr);
-        music_.reset();
         closing_ = std::thread(Mix_CloseAudio);
         isOpen_ = false;
     }
