@@ -35,6 +35,7 @@ MixerDevice::~MixerDevice() {
         closing_.join();
     }
     if (isOpen_) {
+        Mix_HookMusic(nullptr, nullptr);
         Mix_HaltChannel(-1);
     }
     effects_.clear();
@@ -54,13 +55,14 @@ bool MixerDevice::openCard() {
         return false;
     }
     Mix_AllocateChannels(CHANNEL_COUNT);
-    Format format;
+    CardFormat format;
     Uint16 sample = 0;
     Mix_QuerySpec(&format.rate, &sample, &format.speakers);
     format.sample = sample;
     if (std::exchange(format_, format) != format) {
         effects_.clear();
     }
+    Mix_HookMusic(&MixerDevice::feedMusic, this);
     isOpen_ = true;
     silentSinceMilliseconds_.reset();
     return true;
@@ -70,7 +72,7 @@ void MixerDevice::rest() {
     if (!isOpen_) {
         return;
     }
-    if (Mix_Playing(-1) != 0 || Mix_PlayingMusic() != 0) {
+    if (Mix_Playing(-1) != 0 || isPlaying(musicVoice_)) {
         silentSinceMilliseconds_.reset();
         return;
     }
@@ -78,7 +80,8 @@ void MixerDevice::rest() {
     if (!silentSinceMilliseconds_) {
         silentSinceMilliseconds_ = now;
     } else if (now - *silentSinceMilliseconds_ >= REST_AFTER_MILLISECONDS) {
-        music_.reset();
+        // The music stays decoded for a start again after a pause.
+        Mix_HookMusic(nullptr, nullptr);
         closing_ = std::thread(Mix_CloseAudio);
         isOpen_ = false;
     }
@@ -90,9 +93,16 @@ std::optional<int> MixerDevice::start(const std::string& path, bool isMusic, int
     }
     silentSinceMilliseconds_.reset();
     if (isMusic) {
-        music_.reset(Mix_LoadMUS(path.c_str()), Mix_FreeMusic);
-        if (!music_ || Mix_PlayMusic(music_.get(), times) != 0) {
-            throw DataError(path, 0, Mix_GetError());
+        // The file is opened, and the one before closed, outside the lock.
+        auto next = music_ && music_->path() == path && music_->card() == format_
+                        ? nullptr
+                        : std::make_unique<MusicStream>(path, format_);
+        {
+            const std::scoped_lock lock(musicLock_);
+            if (next) {
+                std::swap(music_, next);
+            }
+            music_->restart(times);
         }
         return musicVoice_ = ++voices_;
     }
@@ -123,7 +133,10 @@ void MixerDevice::stop(int voice) {
         return;
     }
     if (voice == musicVoice_) {
-        Mix_HaltMusic();
+        const std::scoped_lock lock(musicLock_);
+        if (music_) {
+            music_->stop();
+        }
     } else if (const auto channel = channelOf(voice)) {
         Mix_HaltChannel(*channel);
     }
@@ -134,10 +147,21 @@ bool MixerDevice::isPlaying(int voice) {
         return false;
     }
     if (voice == musicVoice_) {
-        return Mix_PlayingMusic() != 0;
+        const std::scoped_lock lock(musicLock_);
+        return music_ && music_->isPlaying();
     }
     const auto channel = channelOf(voice);
     return channel && Mix_Playing(*channel) != 0;
+}
+
+void MixerDevice::feedMusic(void* device, std::uint8_t* stream, int bytes) {
+    auto& self = *static_cast<MixerDevice*>(device);
+    const std::scoped_lock lock(self.musicLock_);
+    const auto& music = self.music_;
+    if (music && music->isPlaying()) {
+        // The mixer has cleared the buffer, so what the music leaves is silence.
+        music->read({stream, static_cast<std::size_t>(bytes)});
+    }
 }
 
 }  // namespace fuselo

@@ -2,17 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 
+#include "platform/sound/MusicStream.h"
 #include "platform/sound/Sound.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): SDL_mixer's own name.
 
 namespace fuselo {
 
-/// The sound card, through SDL_mixer. Effects are decoded once and kept; music is streamed, one
-/// piece at a time.
+/// The sound card, through SDL_mixer. Effects are decoded once and kept; music is one
+/// `MusicStream` at a time, which the mixer asks for its bytes before it adds the effects.
 ///
 /// An open card is fed all the time, silence included, by a thread of SDL's that wakes for every
 /// buffer. So once nothing has played for a while, `rest` closes it, and the next sound opens it
@@ -40,15 +41,10 @@ public:
 private:
     static constexpr int CHANNEL_COUNT = 32;
 
-    /// The rate, sample format and number of speakers that the card was opened with.
-    struct Format {
-        int rate = 0;
-        unsigned sample = 0;
-        int speakers = 0;
-        bool operator==(const Format&) const = default;
-    };
-
     MixerDevice() = default;
+
+    /// Called by the card's thread for the music of each buffer.
+    static void feedMusic(void* device, std::uint8_t* stream, int bytes);
 
     /// Opens the card, and answers whether that worked.
     bool openCard();
@@ -56,13 +52,16 @@ private:
 
     bool isOpen_ = false;
     std::thread closing_;
-    Format format_;
+    CardFormat format_;
 
     /// On SDL's clock; none while something plays.
     std::optional<std::uint64_t> silentSinceMilliseconds_;
 
     std::map<std::string, Ref<Mix_Chunk>> effects_;
-    Ref<_Mix_Music> music_;
+    /// Kept after it ends, so that playing it again decodes nothing. The card's thread reads it
+    /// under `musicLock_`.
+    std::unique_ptr<MusicStream> music_;
+    std::mutex musicLock_;
 
     /// The voice that each channel played last.
     std::array<int, CHANNEL_COUNT> channelVoices_{};
