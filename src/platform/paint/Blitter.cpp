@@ -4,8 +4,6 @@
 #include <array>
 #include <cstring>
 
-#include <cairo.h>
-
 // The helpers that take or give wide vectors are always inlined, so no call passes one, and the
 // ways in which processors would pass them do not matter.
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -395,9 +393,7 @@ std::uint16_t shareOf(const Placement& placement) {
 }  // namespace
 
 Blitter::Blitter(const Surface& target)
-    : pixels_(target.pixels()),
-      stride_(cairo_image_surface_get_stride(target.get()) / static_cast<int>(sizeof *pixels_)),
-      end_(row(target.height())) {}
+    : pixels_(target.pixels()), stride_(target.stride()), end_(row(target.height())) {}
 
 void Blitter::fill(const Rect& area, Rgb color) const {
     for (int y = static_cast<int>(area.y); y < area.bottom(); ++y) {
@@ -420,8 +416,8 @@ void Blitter::copy(const Placement& placement, const Rect& area) const {
     const int left = static_cast<int>(area.x - placement.matrix.tx);
     const int top = static_cast<int>(area.y - placement.matrix.ty);
     const int count = static_cast<int>(area.width);
-    const std::uint32_t* source = raster.image.pixels() + top * width + left;
-    const std::uint32_t* sourceEnd = raster.image.pixels() + raster.image.height() * width;
+    const std::uint32_t* source = raster.image.drawnPixels() + top * width + left;
+    const std::uint32_t* sourceEnd = raster.image.drawnPixels() + raster.image.height() * width;
     const std::uint16_t share = shareOf(placement);
     const bool covers =
         share == WHOLE && placement.matrix.apply(raster.solid).intersected(area) == area;
@@ -455,7 +451,7 @@ void Blitter::resample(const Placement& placement, const Rect& area) const {
                   .shown = placement.raster->shown,
                   .toRaster = toRaster,
                   .reach = reachOf(*placement.raster),
-                  .walk = {.pixels = image.pixels(),
+                  .walk = {.pixels = image.drawnPixels(),
                            .width = image.width(),
                            .u = 0,
                            .v = 0,

@@ -10,6 +10,12 @@ Surface::Surface(cairo_surface_t* owned) : surface_(owned, cairo_surface_destroy
     if (const auto status = cairo_surface_status(owned); status != CAIRO_STATUS_SUCCESS) {
         throw Error(std::string("no picture could be made: ") + cairo_status_to_string(status));
     }
+    if (cairo_surface_get_type(owned) == CAIRO_SURFACE_TYPE_IMAGE) {
+        data_ = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(owned));
+        width_ = cairo_image_surface_get_width(owned);
+        height_ = cairo_image_surface_get_height(owned);
+        stride_ = cairo_image_surface_get_stride(owned) / static_cast<int>(sizeof *data_);
+    }
 }
 
 Surface Surface::image(int width, int height) {
@@ -24,17 +30,9 @@ Surface Surface::recording() {
     return Surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
 }
 
-int Surface::width() const {
-    return cairo_image_surface_get_width(get());
-}
-
-int Surface::height() const {
-    return cairo_image_surface_get_height(get());
-}
-
 std::uint32_t* Surface::pixels() const {
     cairo_surface_flush(get());
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(get()));
+    return data_;
 }
 
 void Surface::changed() const {

@@ -13,7 +13,10 @@ struct _cairo_surface;
 
 namespace fuselo {
 
-/// Shares a Cairo surface: pixels (premultiplied 0xAARRGGBB, rows without gaps) or a recording.
+/// Shares a Cairo surface: pixels (premultiplied 0xAARRGGBB, rows without gaps unless it was made
+/// on memory of its own) or a recording. An image keeps its size and the place of its pixels beside
+/// the handle, because the painter asks for them for every raster it lays and Cairo's own surface
+/// lies elsewhere in memory, seldom in the processor's cache.
 class Surface {
 public:
     Surface() = default;
@@ -26,15 +29,27 @@ public:
     explicit operator bool() const { return surface_ != nullptr; }
     _cairo_surface* get() const { return surface_.get(); }
 
-    int width() const;
-    int height() const;
+    /// 0 for a recording.
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// From one row of pixels to the next, in pixels.
+    int stride() const { return stride_; }
 
     /// The pixels, to read or to write. Call `changed` after writing.
     std::uint32_t* pixels() const;
+
+    /// The pixels of an image that Cairo no longer draws into, to read; unlike `pixels` it leaves
+    /// Cairo's surface alone.
+    const std::uint32_t* drawnPixels() const { return data_; }
     void changed() const;
 
 private:
     std::shared_ptr<_cairo_surface> surface_;
+    std::uint32_t* data_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;
 };
 
 /// A Cairo context on a surface, which passes for the plain context in Cairo's calls.

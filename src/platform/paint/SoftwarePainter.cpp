@@ -55,7 +55,12 @@ std::vector<Rect> differences(const std::vector<Placement>& before,
 }
 
 bool hides(const Placement& placement, const Rect& area) {
-    if (placement.raster->solid.empty() || !placement.aligned || placement.alpha < 1) {
+    // Most placements fail the first tests, which do not reach into the raster: it is seldom in
+    // the processor's cache.
+    const Rect& whole = placement.area;
+    if (area.x < whole.x || area.y < whole.y || area.right() > whole.right() ||
+        area.bottom() > whole.bottom() || !placement.aligned || placement.alpha < 1 ||
+        placement.raster->solid.empty()) {
         return false;
     }
     const Rect covered =
@@ -106,8 +111,8 @@ using Iterator = std::vector<Placement>::const_iterator;
 /// The topmost veil, or the end.
 Iterator veilOf(const std::vector<Placement>& placements, const Rect& whole) {
     const auto veils = [&whole](const Placement& placement) {
-        return placement.raster->solid.empty() &&
-               sizeOf(placement.area) >= VEIL_SHARE * sizeOf(whole);
+        return sizeOf(placement.area) >= VEIL_SHARE * sizeOf(whole) &&
+               placement.raster->solid.empty();
     };
     const auto found = std::find_if(placements.rbegin(), placements.rend(), veils);
     return found == placements.rend() ? placements.end() : std::prev(found.base());
