@@ -28,6 +28,9 @@ Armature::Armature(Ref<const ArmatureDefinition> definition)
     bones_.reserve(definition_->bones.size());
     for (const BoneDefinition& bone : definition_->bones) {
         bones_.emplace_back(bone.name, *this, bones_.size());
+        if (bone.parent) {
+            bones_.back().parent_ = &bones_[*bone.parent];
+        }
         display_->addChild(bones_.back().socket());
     }
     if (!definition_->animations.empty()) {
@@ -206,18 +209,19 @@ void Armature::pose() {
     const double frame = 1 + elapsedFrames_;
     bool orderChanged = false;
     for (std::size_t index = 0; index < bones_.size(); ++index) {
-        const BoneDefinition& definition = definition_->bones[index];
-        const Track& track = animation_ ? animation_->tracks[index] : definition.rest;
+        const Track& track =
+            animation_ ? animation_->tracks[index] : definition_->bones[index].rest;
         Bone& bone = bones_[index];
-        if (bone.spanTrack_ != &track || !bone.span_.holds(frame)) {
+        // While the span holds, the key is the one that the bone followed last.
+        const bool sameSpan = bone.spanTrack_ == &track && bone.span_.holds(frame);
+        if (!sameSpan) {
             bone.span_ = track.spanAt(frame, bone.span_.index);
             bone.spanTrack_ = &track;
         }
-        const KeyFrame& key = track.keys[bone.span_.index];
+        const KeyFrame& key = sameSpan ? *bone.key_ : track.keys[bone.span_.index];
         // A key whose pose stands still gives on its later frames the pose that it gave before.
         const bool still = bone.span_.still && bone.key_ == &key;
-        bone.follow(key, still ? *bone.placedPose_ : track.poseAt(frame, key, tweenEnabled_),
-                    definition.parent ? &bones_[*definition.parent] : nullptr);
+        bone.follow(key, still ? *bone.placedPose_ : track.poseAt(frame, key, tweenEnabled_));
         orderChanged |= key.z != std::exchange(bone.z_, key.z);
     }
     if (orderChanged) {

@@ -56,11 +56,12 @@ void Bone::switchContent(const Content* content) {
     show(found->second);
 }
 
-void Bone::follow(const KeyFrame& key, const Pose& pose, const Bone* parent) {
+void Bone::follow(const KeyFrame& key, const Pose& pose) {
+    const Bone* parent = parent_;
     switchContent(key.content.get());
     const std::uint64_t parentPlacings = parent ? parent->placings_ : 0;
     if (pose != placedPose_ || key.show != placedShown_ || parentPlacings != parentPlacings_) {
-        place(key, pose, parent);
+        place(key, pose);
     }
 
     if (auto* clip = pose.frame > 0 ? dynamic_cast<Clip*>(shown_.display.get()) : nullptr) {
@@ -76,7 +77,8 @@ void Bone::follow(const KeyFrame& key, const Pose& pose, const Bone* parent) {
     }
 }
 
-void Bone::place(const KeyFrame& key, const Pose& pose, const Bone* parent) {
+void Bone::place(const KeyFrame& key, const Pose& pose) {
+    const Bone* parent = parent_;
     placedPose_ = pose;
     placedShown_ = key.show;
     parentPlacings_ = parent ? parent->placings_ : 0;

@@ -48,11 +48,13 @@ private:
 
     void show(Shown shown);
     void switchContent(const Content* content);
-    void follow(const KeyFrame& key, const Pose& pose, const Bone* parent);
-    void place(const KeyFrame& key, const Pose& pose, const Bone* parent);
+    void follow(const KeyFrame& key, const Pose& pose);
+    void place(const KeyFrame& key, const Pose& pose);
 
     // What each step reads comes first, close together.
     const Track* spanTrack_ = nullptr;
+    /// An earlier bone of the same armature, or null.
+    const Bone* parent_ = nullptr;
     Track::KeySpan span_;
     const KeyFrame* key_ = nullptr;
     const Content* content_ = nullptr;
