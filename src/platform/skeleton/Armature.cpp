@@ -146,10 +146,12 @@ void Armature::advanceAnimation(double frames) {
         }
         // A loop that tells nobody anything need not be gone round one turn at a time.
         const bool silent =
-            animation_->events.empty() && !hasEventListener(AnimationEvent::LOOP_COMPLETE);
+            firstEventFrame_ == NO_EVENT && !hasEventListener(AnimationEvent::LOOP_COMPLETE);
         target = std::max(
             0.0, silent ? std::fmod(target + FRAME_SLACK, length) - FRAME_SLACK : target - length);
-        aimAtEvent(0);
+        if (firstEventFrame_ != NO_EVENT) {
+            aimAtEvent(0);
+        }
         if (!silent && !send({AnimationEvent::LOOP_COMPLETE, animation_->name})) {
             return;
         }
@@ -194,6 +196,7 @@ void Armature::moveTo(double elapsedFrames) {
 void Armature::takeAnimation(const AnimationDefinition* animation) {
     animation_ = animation;
     lengthFrames_ = animation->frames;
+    firstEventFrame_ = animation->events.empty() ? NO_EVENT : animation->events.front().frame - 1;
     loops_ = animation->loop;
     moves_ = animation->moves;
     aimAtEvent(0);

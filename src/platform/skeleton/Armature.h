@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,7 @@ private:
 
     /// Bones past this many are looked at one by one for an armature to advance.
     static constexpr std::size_t MARKED_BONES = 64;
+    static constexpr int NO_EVENT = std::numeric_limits<int>::max();
 
     /// The caller holds the armature meanwhile: a handler may let go of it.
     void advanceOnce(double seconds, std::uint64_t pass);
@@ -108,7 +110,6 @@ private:
     // read it.
     std::uint64_t lastPass_ = 0;
     double elapsedFrames_ = 0;
-    double lengthFrames_ = 0;
     /// Where the next event falls in elapsed frames; infinite when none is left.
     double nextEventFrame_ = 0;
     double framesPerSecond_;
@@ -116,6 +117,9 @@ private:
     /// One bit for each of the first bones that shows an armature, so that a step of a skeleton
     /// of still parts touches only the bones that it must advance.
     std::uint64_t armatureBones_ = 0;
+    int lengthFrames_ = 0;
+    /// Where the animation's first event falls in elapsed frames, if it has any.
+    int firstEventFrame_ = NO_EVENT;
     int showingArmatures_ = 0;
     bool playing_ = false;
     bool disposed_ = false;
