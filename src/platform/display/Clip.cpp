@@ -24,6 +24,7 @@ void Clip::setDefinition(Ref<const SymbolDefinition> definition) {
     setSymbolName(definition->name);
     setClipRect(definition->crop);
     setTotalFrames(definition->frames);
+    hasActions_ = !definition->actions.empty();
     timeline_ = std::make_unique<ClipTimeline>(*this, std::move(definition));
     frame_ = 0;
     enterFrame(1);
@@ -66,7 +67,7 @@ void Clip::enterFrame(int frame) {
     if (const auto script = scripts_.find(frame); script != scripts_.end()) {
         script->second();
     }
-    if (timeline_ && frame_ == frame) {
+    if (hasActions_ && frame_ == frame) {
         runActions();
     }
 }

@@ -80,6 +80,8 @@ private:
     int jumpDepth_ = 0;
     bool playing_ = true;
     bool enrolled_ = false;
+    /// Whether the symbol stops or jumps anywhere, which most do not.
+    bool hasActions_ = false;
 };
 
 /// Advances the playing clips of the run, oldest first.

@@ -1,6 +1,7 @@
 #include "platform/display/ClipTimeline.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fuselo {
 
@@ -8,13 +9,17 @@ ClipTimeline::ClipTimeline(Clip& clip, Ref<const SymbolDefinition> symbol)
     : clip_(clip),
       symbol_(std::move(symbol)),
       slots_(symbol_->layers.size()),
+      quiet_(symbol_->layers.size()),
       masks_(std::ranges::any_of(symbol_->layers, [](const LayerDefinition& layer) {
           return layer.maskLayer.has_value();
       })) {}
 
 void ClipTimeline::show(int frame) {
     for (std::size_t layer = 0; layer < slots_.size(); ++layer) {
-        showLayer(layer, frame);
+        if (!quiet_[layer].holds(frame)) {
+            showLayer(layer, frame);
+            quiet_[layer] = quietAfter(layer, frame);
+        }
     }
     if (!masks_) {
         return;
@@ -75,6 +80,33 @@ void ClipTimeline::applyPose(Slot& slot, const LayerDefinition& layer, const Key
         const int steps = frame - layer.from + *layer.syncFrame - 1;
         slot.childClip->gotoAndStop((steps % length + length) % length + 1);
     }
+}
+
+ClipTimeline::Quiet ClipTimeline::quietAfter(std::size_t layer, int frame) const {
+    const LayerDefinition& definition = symbol_->layers[layer];
+    const Slot& slot = slots_[layer];
+    // A shown child has nothing new to take while its key stands still and has been posed, and
+    // nothing follows the clip's frame.
+    if (slot.content &&
+        (!slot.span.still || definition.syncFrame || slot.posedKey != slot.span.index)) {
+        return {};
+    }
+    constexpr int NEVER = std::numeric_limits<int>::max();
+    constexpr int EVER = std::numeric_limits<int>::min();
+    const auto frameAtOrAfter = [](double at) {
+        return at < EVER ? EVER : at > NEVER ? NEVER : static_cast<int>(std::ceil(at));
+    };
+    // Also the frames on which the layer starts or stops showing are where it may change.
+    Quiet quiet{.from = frameAtOrAfter(slot.span.from), .until = frameAtOrAfter(slot.span.until)};
+    if (frame < definition.from) {
+        quiet.until = std::min(quiet.until, definition.from);
+    } else if (frame > definition.to) {
+        quiet.from = std::max(quiet.from, definition.to + 1);
+    } else {
+        quiet.from = std::max(quiet.from, definition.from);
+        quiet.until = std::min(quiet.until, definition.to + 1);
+    }
+    return quiet;
 }
 
 int ClipTimeline::insertionIndex(std::size_t layer) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,12 @@ public:
     const ArmatureDefinition& definition() const { return *definition_; }
 
 private:
+    friend class Bone;
     friend class WorldClock;
+
+    /// Bones past this many are looked at one by one for an armature to advance.
+    static constexpr std::size_t MARKED_BONES = 64;
+    static constexpr int NO_EVENT = std::numeric_limits<int>::max();
 
     /// The caller holds the armature meanwhile: a handler may let go of it.
     void advanceOnce(double seconds, std::uint64_t pass);
@@ -88,24 +94,44 @@ private:
     bool sendFrameEvents(double untilFrame);
     bool send(AnimationEvent event);
 
+    void advanceChildren(double seconds, std::uint64_t pass);
+    /// The first bone from `bone` on that shows an armature, or the number of bones.
+    std::size_t nextArmatureBone(std::size_t bone) const;
+    void noteShowsArmature(std::size_t bone, bool shows);
+
     void moveTo(double elapsedFrames);
     void pose();
+    void takeAnimation(const AnimationDefinition* animation);
+    void aimAtEvent(std::size_t event);
     void reorderSockets();
 
-    // What every step reads comes first, close together: most armatures are small and still.
-    Ref<const ArmatureDefinition> definition_;
+    // What every step reads comes first, in one line or two: most armatures are small and still.
+    // What a step needs of the animation is copied here, so that a step without news does not
+    // read it.
+    std::uint64_t lastPass_ = 0;
+    double elapsedFrames_ = 0;
+    /// Where the next event falls in elapsed frames; infinite when none is left.
+    double nextEventFrame_ = 0;
     double framesPerSecond_;
+    double timeScale_ = 1;
+    /// One bit for each of the first bones that shows an armature, so that a step of a skeleton
+    /// of still parts touches only the bones that it must advance.
+    std::uint64_t armatureBones_ = 0;
+    int lengthFrames_ = 0;
+    /// Where the animation's first event falls in elapsed frames, if it has any.
+    int firstEventFrame_ = NO_EVENT;
+    int showingArmatures_ = 0;
+    bool playing_ = false;
+    bool disposed_ = false;
+    bool loops_ = false;
+    bool moves_ = false;
+
+    Ref<const ArmatureDefinition> definition_;
     std::vector<Bone> bones_;
     const AnimationDefinition* animation_ = nullptr;
-    double elapsedFrames_ = 0;
     std::size_t nextEvent_ = 0;
     std::uint64_t playCount_ = 0;
-    std::uint64_t lastPass_ = 0;
-    double timeScale_ = 1;
-    bool playing_ = false;
     bool tweenEnabled_ = true;
-    bool disposed_ = false;
-    int showingArmatures_ = 0;
     std::string name_;
     Ref<Container> display_;
 };

@@ -7,8 +7,8 @@
 
 namespace fuselo {
 
-Bone::Bone(std::string name, int& showingArmatures)
-    : socket_(create<Container>()), name_(std::move(name)), showingArmatures_(&showingArmatures) {}
+Bone::Bone(std::string name, Armature& owner, std::size_t index)
+    : socket_(create<Container>()), name_(std::move(name)), owner_(&owner), index_(index) {}
 
 void Bone::setDisplay(AnyDisplay display) {
     const auto own = std::ranges::find_if(
@@ -21,8 +21,9 @@ void Bone::setChildArmature(const Ref<Armature>& armature) {
 }
 
 void Bone::show(Shown shown) {
-    *showingArmatures_ +=
-        static_cast<int>(shown.armature != nullptr) - static_cast<int>(shown_.armature != nullptr);
+    if ((shown.armature != nullptr) != (shown_.armature != nullptr)) {
+        owner_->noteShowsArmature(index_, shown.armature != nullptr);
+    }
     socket_->removeChild(shown_.display);
     shown_ = std::move(shown);
     if (const auto& display = shown_.display) {
@@ -55,11 +56,12 @@ void Bone::switchContent(const Content* content) {
     show(found->second);
 }
 
-void Bone::follow(const KeyFrame& key, const Pose& pose, const Bone* parent) {
+void Bone::follow(const KeyFrame& key, const Pose& pose) {
+    const Bone* parent = parent_;
     switchContent(key.content.get());
     const std::uint64_t parentPlacings = parent ? parent->placings_ : 0;
     if (pose != placedPose_ || key.show != placedShown_ || parentPlacings != parentPlacings_) {
-        place(key, pose, parent);
+        place(key, pose);
     }
 
     if (auto* clip = pose.frame > 0 ? dynamic_cast<Clip*>(shown_.display.get()) : nullptr) {
@@ -75,7 +77,8 @@ void Bone::follow(const KeyFrame& key, const Pose& pose, const Bone* parent) {
     }
 }
 
-void Bone::place(const KeyFrame& key, const Pose& pose, const Bone* parent) {
+void Bone::place(const KeyFrame& key, const Pose& pose) {
+    const Bone* parent = parent_;
     placedPose_ = pose;
     placedShown_ = key.show;
     parentPlacings_ = parent ? parent->placings_ : 0;

@@ -18,8 +18,8 @@ struct Content;
 /// a display can be lifted out to another parent and added to the socket again.
 class Bone {
 public:
-    /// `showingArmatures` counts, for the owner, the bones that show an armature.
-    Bone(std::string name, int& showingArmatures);
+    /// The bone is the owner's bone number `index`, and tells the owner when it shows an armature.
+    Bone(std::string name, Armature& owner, std::size_t index);
 
     const std::string& name() const { return name_; }
     const Ref<Container>& socket() const { return socket_; }
@@ -48,11 +48,13 @@ private:
 
     void show(Shown shown);
     void switchContent(const Content* content);
-    void follow(const KeyFrame& key, const Pose& pose, const Bone* parent);
-    void place(const KeyFrame& key, const Pose& pose, const Bone* parent);
+    void follow(const KeyFrame& key, const Pose& pose);
+    void place(const KeyFrame& key, const Pose& pose);
 
     // What each step reads comes first, close together.
     const Track* spanTrack_ = nullptr;
+    /// An earlier bone of the same armature, or null.
+    const Bone* parent_ = nullptr;
     Track::KeySpan span_;
     const KeyFrame* key_ = nullptr;
     const Content* content_ = nullptr;
@@ -68,7 +70,8 @@ private:
     Shown shown_;
 
     std::string name_;
-    int* showingArmatures_;
+    Armature* owner_;
+    std::size_t index_;
     std::vector<std::pair<const Content*, Shown>> built_;
 };
 

@@ -14,7 +14,9 @@ void WorldClock::add(const Ref<Armature>& armature) {
 }
 
 void WorldClock::remove(const Ref<Armature>& armature) {
-    std::erase(armatures_, Ref<Armature>(armature));
+    if (std::erase(armatures_, Ref<Armature>(armature)) > 0) {
+        ++removals_;
+    }
 }
 
 bool WorldClock::contains(const Ref<Armature>& armature) const {
@@ -30,8 +32,9 @@ void WorldClock::advanceTime(double seconds) {
 
     std::erase_if(armatures_, [](const auto& armature) { return armature->disposed_; });
     const std::uint64_t pass = newPass();
+    const std::uint64_t removals = removals_;
     for (const auto& armature : std::vector(armatures_)) {
-        if (contains(armature)) {
+        if (removals_ == removals || contains(armature)) {
             armature->advanceOnce(seconds, pass);
         }
     }

@@ -13,7 +13,10 @@ public:
     void add(const Ref<Armature>& armature);
     void remove(const Ref<Armature>& armature);
     bool contains(const Ref<Armature>& armature) const;
-    void clear() { armatures_.clear(); }
+    void clear() {
+        armatures_.clear();
+        ++removals_;
+    }
     int size() const { return static_cast<int>(armatures_.size()); }
 
     /// A negative time stands for the real time since the last step.
@@ -25,6 +28,8 @@ public:
 private:
     std::vector<Ref<Armature>> armatures_;
     std::uint64_t passes_ = 0;
+    /// Counts removals, so that a step in which none came need not ask whether each is still on.
+    std::uint64_t removals_ = 0;
     std::optional<double> lastStepSeconds_;
 };
 

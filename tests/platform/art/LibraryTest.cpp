@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "platform/art/ArtIndex.h"
@@ -66,6 +68,49 @@ TEST(Clip, ObeysJumpsStopsAndScripts) {
     scene->gotoAndPlay(10);
     host.runFrames(1);
     EXPECT_FALSE(handle);
+}
+
+/// Each child as its name, width and place, in the order they are drawn.
+std::string describeChildren(const Clip& clip) {
+    std::ostringstream text;
+    for (const auto& child : clip.children()) {
+        text << child->name() << " " << child->width() << " at " << child->x() << "," << child->y()
+             << (child->visible() ? "; " : " hidden; ");
+    }
+    return text.str();
+}
+
+TEST(Clip, PlayingShowsOnEachFrameWhatAGoToThatFrameShows) {
+    HeadlessHost host;
+    addTestArt(R"(
+      <symbol name="resting" frames="12">
+        <layer name="sitter" draw="dot">
+          <key at="1" x="5"/><key at="4" x="5"/><key at="6" x="30" ease="hold"/>
+          <key at="8" draw="bar"/><key at="10" show="false"/><key at="11" show="true" y="3"/>
+        </layer>
+        <layer name="late" draw="bar" from="3" to="5"/>
+        <layer name="still" draw="dot" x="-4"/>
+        <layer name="gone" draw="bar" to="9"/>
+      </symbol>)");
+    const auto playing = theLibrary().createSymbol("resting");
+    for (int step = 0; step < 30; ++step) {
+        const auto fresh = theLibrary().createSymbol("resting");
+        fresh->gotoAndStop(playing->currentFrame());
+        const int frame = playing->currentFrame();
+        ASSERT_EQ(describeChildren(*playing), describeChildren(*fresh))
+            << "on frame " << frame << " after " << step << " steps";
+        EXPECT_EQ(playing->getChildByName("late") != nullptr, frame >= 3 && frame <= 5) << frame;
+        EXPECT_EQ(playing->getChildByName("gone") != nullptr, frame <= 9) << frame;
+        host.runFrames(1);
+    }
+
+    // What code sets on a child stands while the child's key rests, and until the art moves it.
+    playing->gotoAndStop(1);
+    playing->getChildAt(0)->setX(99);
+    for (const auto& [frame, x] : {std::pair{3, 99}, {5, 99}, {6, 30}}) {
+        playing->gotoAndStop(frame);
+        EXPECT_EQ(playing->getChildAt(0)->x(), x) << "on frame " << frame;
+    }
 }
 
 TEST(Library, UnfoldsFamiliesAndMeasuresDrawingsWithTheirStroke) {

@@ -120,6 +120,25 @@ TEST_F(Skeleton, ADisplayFromCodeKeepsItsLookAndTheArtsOwnComesBack) {
     EXPECT_EQ(hand->childArmature(), tool);
 }
 
+TEST_F(Skeleton, OnlyAnArmatureThatABoneShowsAdvancesWithIt) {
+    Bone* hand = figure->getBone("hand");
+    tool->play("swing");
+    hand->setDisplay(create<Container>());
+    figure->advanceTime(0.3);
+    EXPECT_EQ(tipX(), 0);
+
+    hand->setChildArmature(tool);
+    figure->advanceTime(0.3);
+    EXPECT_NEAR(tipX(), 30, 1e-6);
+    const auto second = factory.buildArmature("tool");
+    second->play("swing");
+    figure->getBone("body")->setChildArmature(second);
+    hand->setChildArmature(nullptr);
+    figure->advanceTime(0.3);
+    EXPECT_NEAR(tipX(), 30, 1e-6);
+    EXPECT_NEAR(second->getBone("tip")->socket()->x(), 30, 1e-6);
+}
+
 TEST_F(Skeleton, AHandlerMayDisposeTheSender) {
     tool->play("swing");
     listen();
