@@ -1,9 +1,11 @@
 #include <iostream>
 
 #include "app/StartGame.h"
+#include "platform/core/Process.h"
 #include "platform/host/WindowHost.h"
 
-int main() {
+int main(int /*argumentCount*/, char** arguments) {
+    fuselo::restartWithHugePages(arguments);
     try {
         fuselo::WindowHost host({.title = "Fuselo 6", .folderName = "fuselo"});
         fuselo::startGame();

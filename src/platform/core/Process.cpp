@@ -1,8 +1,10 @@
 #include "platform/core/Process.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include <cxxabi.h>
 #include <unistd.h>
@@ -29,6 +31,37 @@ long residentMebibytes() {
 void returnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
+#endif
+}
+
+void restartWithHugePages(char** arguments) {
+#ifdef __GLIBC__
+    constexpr const char* VARIABLE = "GLIBC_TUNABLES";
+    constexpr const char* SETTING = "glibc.malloc.hugetlb=1";
+    const char* tunables = std::getenv(VARIABLE);
+    if (tunables != nullptr && std::strstr(tunables, "glibc.malloc.hugetlb") != nullptr) {
+        return;
+    }
+    // The file reads "always [madvise] never": only the middle one needs the allocator's help.
+    std::string modes;
+    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), modes);
+    if (modes.find("[madvise]") == std::string::npos) {
+        return;
+    }
+    const std::string before = tunables != nullptr ? tunables : "";
+    const std::string value = before.empty() ? SETTING : before + ":" + SETTING;
+    if (setenv(VARIABLE, value.c_str(), 1) != 0) {
+        return;
+    }
+    execv("/proc/self/exe", arguments);
+    // Still this program: go on as it is.
+    if (tunables != nullptr) {
+        setenv(VARIABLE, before.c_str(), 1);
+    } else {
+        unsetenv(VARIABLE);
+    }
+#else
+    static_cast<void>(arguments);
 #endif
 }
 
