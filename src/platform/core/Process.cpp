@@ -1,5 +1,7 @@
 #include "platform/core/Process.h"
 
+#include <array>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -53,7 +55,12 @@ void restartWithHugePages(char** arguments) {
     if (setenv(VARIABLE, value.c_str(), 1) != 0) {
         return;
     }
-    execv("/proc/self/exe", arguments);
+    // By its own path, not the link to it, so that the process keeps its name.
+    std::array<char, PATH_MAX> path{};
+    const auto length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
+        execv(path.data(), arguments);
+    }
     // Still this program: go on as it is.
     if (tunables != nullptr) {
         setenv(VARIABLE, before.c_str(), 1);
