@@ -40,7 +40,7 @@ bool Painter::paint(int width, int height, double factor) {
         }
         if (auto placement =
                 index < list_.items.size() ? cache_.place(list_.items[index]) : std::nullopt) {
-            scene_.placements.push_back(std::move(*placement));
+            scene_.placements.push_back(*placement);
         }
     }
 
