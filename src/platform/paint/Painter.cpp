@@ -43,6 +43,9 @@ bool Painter::paint(int width, int height, double factor) {
             scene_.placements.push_back(*placement);
         }
     }
+    // The placements need no graphic. Let go of them while their counts are still in the
+    // processor's cache, and not in the next frame, when they have long left it.
+    list_.items.clear();
 
     const bool fresh =
         std::exchange(stale_, false) || previous_.width != width || previous_.height != height;
