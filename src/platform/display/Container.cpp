@@ -176,11 +176,18 @@ void Container::drawContent(DrawList& list, const DrawState& state) const {
         list.gpuSteps.push_back(
             {Kind::BeginFilter, list.items.size(), state, fragmentFilter_.get()});
     }
-    for (auto child = children_.begin(); child != children_.end(); ++child) {
-        if (const auto next = std::next(child); next != children_.end()) {
-            (*next)->prefetchForDrawing();
+    // Most children are drawn faster than one of them comes from memory, so the fetch of each
+    // is asked for a few children ahead.
+    constexpr std::size_t AHEAD = 3;
+    const std::size_t count = children_.size();
+    for (std::size_t index = 0; index < std::min(AHEAD, count); ++index) {
+        children_[index]->prefetchForDrawing();
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + AHEAD < count) {
+            children_[index + AHEAD]->prefetchForDrawing();
         }
-        (*child)->draw(list, state);
+        children_[index]->draw(list, state);
     }
     if (fragmentFilter_) {
         list.gpuSteps.push_back({Kind::EndFilter, list.items.size(), state, fragmentFilter_.get()});

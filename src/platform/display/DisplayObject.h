@@ -139,13 +139,18 @@ public:
     /// The same with a state for the object's own space, as if it were visible and unmoved.
     void drawInOwnSpace(DrawList& list, const DrawState& state) const;
 
-    /// Asks the processor to fetch what `draw` reads first. Objects lie apart in memory, and a
-    /// container that asks this for its next child while it draws the present one hides most of
-    /// the wait for it.
+    /// Asks the processor to fetch what `draw` reads: the first line, and every line from the
+    /// matrix to the flags. Objects lie apart in memory, and a container that asks this for the
+    /// children a few ahead of the one it draws hides most of the wait for them.
     void prefetchForDrawing() const {
+        constexpr std::ptrdiff_t LINE_BYTES = 64;
         __builtin_prefetch(this);
-        __builtin_prefetch(&matrix_);
-        __builtin_prefetch(&visible_);
+        const auto* last = reinterpret_cast<const char*>(&visible_);
+        for (const auto* line = reinterpret_cast<const char*>(&matrix_); line < last;
+             line += LINE_BYTES) {
+            __builtin_prefetch(line);
+        }
+        __builtin_prefetch(last);
     }
 
 protected:

@@ -8,8 +8,6 @@
 
 namespace fuselo {
 
-struct Raster;
-
 /// A picture that never changes and can be painted sharply at any size: a drawing, a text, a
 /// bitmap's content. Painters keep pixels of it under its `id`.
 class Graphic {
@@ -35,13 +33,13 @@ public:
 
     bool hasInkAt(Point point) const;
 
-    /// The rasters that a cache found for the graphic last, the latest first, so that one shown
-    /// at a steady size, or at two such as mirrored and not, is placed without a look-up. One
-    /// counts only while its cache still holds it. Only the cache reads and writes them.
+    /// The slots in which a cache found rasters for the graphic last, the latest first, so that
+    /// one shown at a steady size, or at two such as mirrored and not, is placed without a
+    /// look-up. One counts only while the slot still holds a raster of that key. Only the cache
+    /// reads and writes them.
     struct LastRaster {
         std::uint64_t key = 0;
-        std::uint64_t cache = 0;
-        std::weak_ptr<Raster> raster;
+        std::uint32_t slot = 0;
     };
     std::array<LastRaster, 2>& lastRasters() const { return lastRasters_; }
 

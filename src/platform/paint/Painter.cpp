@@ -40,9 +40,12 @@ bool Painter::paint(int width, int height, double factor) {
         }
         if (auto placement =
                 index < list_.items.size() ? cache_.place(list_.items[index]) : std::nullopt) {
-            scene_.placements.push_back(std::move(*placement));
+            scene_.placements.push_back(*placement);
         }
     }
+    // The placements need no graphic. Let go of them while their counts are still in the
+    // processor's cache, and not in the next frame, when they have long left it.
+    list_.items.clear();
 
     const bool fresh =
         std::exchange(stale_, false) || previous_.width != width || previous_.height != height;

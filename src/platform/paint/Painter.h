@@ -69,6 +69,8 @@ private:
     void checkStillList(double factor);
 
     RasterCache cache_;
+
+    /// Its items last only while they are placed; its GPU steps stay until the next frame.
     DrawList list_;
     Scene scene_;
     Scene previous_;

@@ -25,11 +25,6 @@ constexpr int STEADY_FRAMES = 6;
 /// The fixed sizes lie this many to a doubling.
 constexpr double SIZES_PER_OCTAVE = 3;
 
-std::size_t bytesOf(const Raster& raster) {
-    return static_cast<std::size_t>(sizeof(std::uint32_t) * raster.whole.width *
-                                    raster.whole.height);
-}
-
 /// Tints are kept in coarse steps, so that a fading one comes back to the same rasters.
 ColorTransform tintOf(const ColorTransform& color) {
     if (!color.tints()) {
@@ -149,6 +144,10 @@ void RasterCache::beginFrame(Quality quality, const Rect& picture) {
     trim();
 }
 
+std::size_t RasterCache::Slot::bytes() const {
+    return static_cast<std::size_t>(sizeof(std::uint32_t) * width * height);
+}
+
 void RasterCache::trim() {
     // A large raster that shows on every frame, such as the dark of the night, would otherwise
     // crowd out the small ones that come and go, which would then be made again and again.
@@ -158,88 +157,96 @@ void RasterCache::trim() {
     if (static_cast<double>(bytes_) <= budget) {
         return;
     }
-    std::vector<Ref<Raster>> byAge;
+    std::vector<std::uint32_t> byAge;
     byAge.reserve(rasters_.size());
     for (const auto& entry : rasters_) {
         byAge.push_back(entry.second);
     }
-    std::ranges::sort(byAge, {}, [](const auto& raster) {
-        return std::pair(raster->lastUsedFrame, raster->key);
+    std::ranges::sort(byAge, {}, [this](std::uint32_t index) {
+        const Slot& slot = slots_[index];
+        return std::pair(slot.lastUsedFrame, slot.key);
     });
-    for (const auto& raster : byAge) {
-        if (static_cast<double>(bytes_) <= budget * 0.85 || raster->lastUsedFrame + 1 >= frame_) {
+    for (const std::uint32_t index : byAge) {
+        Slot& slot = slots_[index];
+        // What the last frame showed stays: its placements point at it.
+        if (static_cast<double>(bytes_) <= budget * 0.85 || slot.lastUsedFrame + 1 >= frame_) {
             return;
         }
-        bytes_ -= bytesOf(*raster);
-        raster->holder = 0;
-        rasters_.erase(raster->key);
+        bytes_ -= slot.bytes();
+        rasters_.erase(slot.key);
+        slot = {};
+        freeSlots_.push_back(index);
     }
 }
 
-std::uint64_t RasterCache::newSerial() {
-    static std::uint64_t last = 0;
-    return ++last;
-}
-
-Ref<Raster> RasterCache::known(const Request& request) {
+std::uint32_t RasterCache::known(const Request& request) const {
     for (const Graphic::LastRaster& last : request.graphic.lastRasters()) {
-        if (last.key != request.key || last.cache != serial_) {
-            continue;
-        }
-        if (Ref<Raster> raster = last.raster.lock(); raster && raster->holder == serial_) {
-            return raster;
+        // A slot of another cache holds that cache's own raster for the key, if any.
+        if (last.key == request.key && last.slot < slots_.size() &&
+            slots_[last.slot].key == request.key && slots_[last.slot].raster) {
+            return last.slot;
         }
     }
     const auto found = rasters_.find(request.key);
-    return found == rasters_.end() ? nullptr : found->second;
+    return found == rasters_.end() ? NO_SLOT : found->second;
 }
 
-Ref<Raster> RasterCache::make(const Request& request) {
+std::uint32_t RasterCache::make(const Request& request) {
     auto raster = std::make_shared<Raster>();
     const Rect area = request.area();
     raster->key = request.key;
-    raster->holder = serial_;
     raster->image = request.graphic.rasterise(request.scale, area, request.tint);
     raster->corner = area.topLeft();
     raster->solid = solidPartOf(raster->image);
     raster->shown = shownPartOf(raster->image);
-    raster->whole = {0, 0, static_cast<double>(raster->image.width()),
-                     static_cast<double>(raster->image.height())};
-    bytes_ += bytesOf(*raster);
-    rasters_.emplace(request.key, raster);
-    return raster;
+    std::uint32_t index = 0;
+    if (freeSlots_.empty()) {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Slot& slot = slots_[index];
+    slot.key = request.key;
+    slot.corner = raster->corner;
+    slot.width = raster->image.width();
+    slot.height = raster->image.height();
+    slot.raster = std::move(raster);
+    bytes_ += slot.bytes();
+    rasters_.emplace(request.key, index);
+    return index;
 }
 
-Ref<Raster> RasterCache::use(const Request& request, Ref<Raster> raster) {
+std::uint32_t RasterCache::use(const Request& request, std::uint32_t index) {
+    Slot& slot = slots_[index];
     auto& [latest, earlier] = request.graphic.lastRasters();
     const auto remembered = [&](const Graphic::LastRaster& last) {
-        const bool sameRaster =
-            !last.raster.owner_before(raster) && !raster.owner_before(last.raster);
-        return last.key == request.key && last.cache == serial_ && sameRaster;
+        return last.key == request.key && last.slot == index;
     };
     if (!remembered(latest)) {
         std::swap(latest, earlier);
         if (!remembered(latest)) {
-            latest = {request.key, serial_, raster};
+            latest = {request.key, index};
         }
     }
-    if (raster->lastUsedFrame != frame_) {
-        raster->lastUsedFrame = frame_;
-        frameBytes_ += bytesOf(*raster);
+    if (slot.lastUsedFrame != frame_) {
+        slot.lastUsedFrame = frame_;
+        frameBytes_ += slot.bytes();
     }
-    return raster;
+    return index;
 }
 
-Ref<Raster> RasterCache::fetch(const Request& request) {
-    Ref<Raster> raster = known(request);
-    return use(request, raster ? std::move(raster) : make(request));
+std::uint32_t RasterCache::fetch(const Request& request) {
+    const std::uint32_t slot = known(request);
+    return use(request, slot != NO_SLOT ? slot : make(request));
 }
 
-Ref<Raster> RasterCache::fetchExact(const Request& request) {
-    if (Ref<Raster> raster = known(request)) {
-        return use(request, std::move(raster));
+std::uint32_t RasterCache::fetchExact(const Request& request) {
+    if (const std::uint32_t slot = known(request); slot != NO_SLOT) {
+        return use(request, slot);
     }
-    return deservesExactPixels(request) ? use(request, make(request)) : nullptr;
+    return deservesExactPixels(request) ? use(request, make(request)) : NO_SLOT;
 }
 
 bool RasterCache::deservesExactPixels(const Request& request) {
@@ -263,41 +270,46 @@ std::optional<Placement> RasterCache::place(const DrawItem& item) {
     const bool keepsOwnPixels = item.graphic->isBitmap() && quality_ != Quality::High;
 
     Placement placement;
-    Ref<Raster> exact;
+    std::uint32_t exact = NO_SLOT;
     if (matrix.isUpright() && !keepsOwnPixels) {
         exact = fetchExact({*item.graphic, matrix.a, matrix.d, tint});
     }
-    if (exact) {
-        placement.matrix = Matrix::translation(std::round(matrix.tx) + exact->corner.x,
-                                               std::round(matrix.ty) + exact->corner.y);
-        placement.raster = std::move(exact);
+    if (exact != NO_SLOT) {
+        const Slot& slot = slots_[exact];
+        placement.matrix = Matrix::translation(std::round(matrix.tx) + slot.corner.x,
+                                               std::round(matrix.ty) + slot.corner.y);
+        placement.raster = slot.raster;
+        placement.area = placement.matrix.apply(Rect{0, 0, slot.width, slot.height})
+                             .roundedOut()
+                             .intersected(window);
     } else {
-        placement = placeResampled(item, tint, keepsOwnPixels);
+        placement = placeResampled(item, tint, keepsOwnPixels, window);
     }
-    placement.area =
-        placement.matrix.apply(placement.raster->whole).roundedOut().intersected(window);
     placement.alpha = std::min(color.alphaMultiplier, 1.0);
-    return placement.area.empty() ? std::nullopt : std::optional(std::move(placement));
+    return placement.area.empty() ? std::nullopt : std::optional(placement);
 }
 
 Placement RasterCache::placeResampled(const DrawItem& item, const ColorTransform& tint,
-                                      bool keepsOwnPixels) {
+                                      bool keepsOwnPixels, const Rect& window) {
     const Matrix& matrix = item.state.matrix;
     const auto [scaleX, scaleY] = resampledScales(matrix, item.graphic->bounds(), keepsOwnPixels);
 
     Placement placement;
-    placement.raster = fetch({*item.graphic, scaleX, scaleY, tint});
-    const Point corner = placement.raster->corner;
-    placement.matrix = Matrix::translation(corner.x, corner.y)
+    const Slot& slot = slots_[fetch({*item.graphic, scaleX, scaleY, tint})];
+    placement.raster = slot.raster;
+    placement.matrix = Matrix::translation(slot.corner.x, slot.corner.y)
                            .then(Matrix::scaling(1 / scaleX, 1 / scaleY))
                            .then(matrix);
+    placement.area = placement.matrix.apply(Rect{0, 0, slot.width, slot.height})
+                         .roundedOut()
+                         .intersected(window);
     placement.aligned = false;
     placement.smooth = item.smoothing || quality_ != Quality::Low;
     return placement;
 }
 
 Ref<const Raster> RasterCache::atOwnSize(const Graphic& graphic) {
-    return fetch({graphic, 1, 1, {}});
+    return slots_[fetch({graphic, 1, 1, {}})].raster;
 }
 
 void RasterCache::prepare(const Graphic& graphic, const Matrix& matrix) {

@@ -29,18 +29,30 @@ struct Raster {
     /// What each row of the image shows, so that its clear pixels need not be laid; empty when
     /// every pixel may show.
     std::vector<Shown> shown;
-    std::uint64_t lastUsedFrame = 0;
-
-    /// The image's own pixels, from 0, 0. Set by the cache that holds the raster.
-    Rect whole;
-
-    /// The serial number of the cache that holds the raster, or 0 once it has let go of it.
-    std::uint64_t holder = 0;
 };
 
-/// A raster as it lies in the picture.
+/// A raster that another keeps alive, pointed at plainly: copying one touches nothing.
+class RasterPointer {
+public:
+    RasterPointer() = default;
+    RasterPointer(const Raster* raster) : raster_(raster) {}
+    template <class T>
+    RasterPointer(const Ref<T>& raster) : raster_(raster.get()) {}
+
+    const Raster* get() const { return raster_; }
+    const Raster* operator->() const { return raster_; }
+    const Raster& operator*() const { return *raster_; }
+    explicit operator bool() const { return raster_ != nullptr; }
+    bool operator==(const RasterPointer&) const = default;
+
+private:
+    const Raster* raster_ = nullptr;
+};
+
+/// A raster as it lies in the picture. The cache that placed it keeps its raster for as long as
+/// the next frame, so a picture and the one before it can be compared and drawn.
 struct Placement {
-    Ref<const Raster> raster;
+    RasterPointer raster;
 
     /// From the raster's pixels to the picture's.
     Matrix matrix;
@@ -59,7 +71,9 @@ struct Placement {
 /// Rasterises each graphic once for each size it is shown at, and keeps that under a memory bound.
 /// An upright graphic at a steady size gets exact pixels, which are copied. One that turns or
 /// changes size is resampled from the next larger of a few fixed sizes, so that an animation does
-/// not rasterise on every frame.
+/// not rasterise on every frame. What placing needs of a raster lies in a slot of the cache's own,
+/// so that a frame finds and places the rasters it knows without reaching into them. A raster
+/// that the last frame showed is never let go of, which keeps the last picture's placements good.
 class RasterCache {
 public:
     void beginFrame(Quality quality, const Rect& picture);
@@ -106,26 +120,42 @@ private:
         std::uint64_t reach_;
     };
 
-    Ref<Raster> fetch(const Request& request);
+    /// A raster that the cache holds, with what placing it needs. One line of memory each.
+    struct alignas(64) Slot {
+        /// Null while the slot is free.
+        Ref<Raster> raster;
+        std::uint64_t key = 0;
+        std::uint64_t lastUsedFrame = 0;
 
-    /// Null if the graphic should be resampled for now.
-    Ref<Raster> fetchExact(const Request& request);
+        /// Of the raster's image.
+        Point corner;
+        double width = 0;
+        double height = 0;
 
-    Ref<Raster> known(const Request& request);
-    Ref<Raster> make(const Request& request);
+        std::size_t bytes() const;
+    };
 
-    /// Notes that this frame shows the raster, and answers it.
-    Ref<Raster> use(const Request& request, Ref<Raster> raster);
+    static constexpr std::uint32_t NO_SLOT = UINT32_MAX;
+
+    std::uint32_t fetch(const Request& request);
+
+    /// `NO_SLOT` if the graphic should be resampled for now.
+    std::uint32_t fetchExact(const Request& request);
+
+    std::uint32_t known(const Request& request) const;
+    std::uint32_t make(const Request& request);
+
+    /// Notes that this frame shows the slot's raster, and answers the slot.
+    std::uint32_t use(const Request& request, std::uint32_t index);
     bool deservesExactPixels(const Request& request);
-    Placement placeResampled(const DrawItem& item, const ColorTransform& tint, bool keepsOwnPixels);
+    Placement placeResampled(const DrawItem& item, const ColorTransform& tint, bool keepsOwnPixels,
+                             const Rect& window);
     void trim();
 
-    static std::uint64_t newSerial();
-
-    std::unordered_map<std::uint64_t, Ref<Raster>> rasters_;
-
-    /// Which no other cache of the process has had.
-    std::uint64_t serial_ = newSerial();
+    /// Slots by raster key.
+    std::unordered_map<std::uint64_t, std::uint32_t> rasters_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
 
     /// The exact sizes that are wanted and not made, by raster key and by graphic.
     Streaks missedSizes_{1};

@@ -278,25 +278,27 @@ TEST(Bitmap, StaysSharpWhenEnlargedOnlyAtHighQuality) {
 TEST(RasterCache, KeepsWhatComesAndGoesBesideALargeRasterOnEveryFrame) {
     struct Blank : Graphic {
         explicit Blank(double side) : Graphic({0, 0, side, side}) {}
-        void paint(const Canvas& /*canvas*/) const override {}
+        void paint(const Canvas& /*canvas*/) const override { ++paints; }
+        mutable int paints = 0;
     };
     // Larger on its own than the smallest budget.
     constexpr double LARGE_SIDE = 2600;
     const DrawItem large{std::make_shared<Blank>(LARGE_SIDE), {}};
-    const std::array<DrawItem, 3> small{DrawItem{std::make_shared<Blank>(50), {}},
-                                        DrawItem{std::make_shared<Blank>(50), {}},
-                                        DrawItem{std::make_shared<Blank>(50), {}}};
+    const std::array smallGraphics{std::make_shared<Blank>(50), std::make_shared<Blank>(50),
+                                   std::make_shared<Blank>(50)};
     RasterCache cache;
-    std::vector<Ref<const Raster>> firstRasters;
+    std::vector<const Raster*> firstRasters;
     for (int frame = 0; frame < 7; ++frame) {
         cache.beginFrame(Quality::High, {0, 0, 100, 100});
         ASSERT_TRUE(cache.place(large));
-        const auto placed = cache.place(small[frame % small.size()]);
+        const auto& graphic = smallGraphics[frame % smallGraphics.size()];
+        const auto placed = cache.place({graphic, {}});
         ASSERT_TRUE(placed);
-        if (frame < static_cast<int>(small.size())) {
-            firstRasters.push_back(placed->raster);
+        EXPECT_EQ(graphic->paints, 1) << frame;
+        if (frame < static_cast<int>(smallGraphics.size())) {
+            firstRasters.push_back(placed->raster.get());
         } else {
-            EXPECT_EQ(placed->raster, firstRasters[frame % small.size()]) << frame;
+            EXPECT_EQ(placed->raster.get(), firstRasters[frame % smallGraphics.size()]) << frame;
         }
     }
 }
@@ -357,19 +359,22 @@ TEST(RasterCache, PlacesWhatWasPreparedForTheSameMatrixAsIfItWereMadeThen) {
 TEST(RasterCache, NeverShowsARasterThatAnotherCacheHoldsOrThatItLetGoOf) {
     struct Blank : Graphic {
         explicit Blank(double side) : Graphic({0, 0, side, side}) {}
-        void paint(const Canvas& /*canvas*/) const override {}
+        void paint(const Canvas& /*canvas*/) const override { ++paints; }
+        mutable int paints = 0;
     };
     // Two of them are more than the smallest budget and the last frame's rasters together.
     constexpr double LARGE_SIDE = 2600;
-    const DrawItem small{std::make_shared<Blank>(50), {}};
+    const auto graphic = std::make_shared<Blank>(50);
+    const DrawItem small{graphic, {}};
     const Rect picture{0, 0, 100, 100};
     RasterCache cache;
     RasterCache other;
     cache.beginFrame(Quality::High, picture);
-    const Ref<const Raster> first = cache.place(small)->raster;
+    const RasterPointer first = cache.place(small)->raster;
     other.beginFrame(Quality::High, picture);
     EXPECT_NE(other.place(small)->raster, first);
     EXPECT_EQ(cache.place(small)->raster, first);
+    EXPECT_EQ(graphic->paints, 2) << "once for each cache";
 
     for (int frame = 0; frame < 2; ++frame) {
         cache.beginFrame(Quality::High, picture);
@@ -378,9 +383,11 @@ TEST(RasterCache, NeverShowsARasterThatAnotherCacheHoldsOrThatItLetGoOf) {
     const std::size_t before = cache.bytes();
     cache.beginFrame(Quality::High, picture);
     ASSERT_LT(cache.bytes(), before);
-    const Ref<const Raster> again = cache.place(small)->raster;
-    EXPECT_NE(again, first);
+    // The raster that the cache let go of may have been freed, and another made where it lay.
+    const RasterPointer again = cache.place(small)->raster;
+    EXPECT_EQ(graphic->paints, 3) << "made anew";
     EXPECT_EQ(cache.place(small)->raster, again);
+    EXPECT_EQ(graphic->paints, 3);
 }
 
 TEST(RasterCache, GivesExactPixelsToASizeOnlyOnceItHasRestedForSixFramesInARow) {
