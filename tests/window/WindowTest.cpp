@@ -109,6 +109,35 @@ TEST_P(InAWindow, TakesKeysAndClicksAndIsSharpWhenResized) {
     EXPECT_EQ(screen.pixel(990, 790), 0xFF0000U);
 }
 
+TEST_P(InAWindow, AMovingPictureLeavesNothingBehind) {
+    constexpr int STEPS = 40;
+    constexpr double STEP = 9.25;
+    theStage().addChild(square({0, 0, 700, 510}, 0x000000));
+    const auto mover = square({0, 0, 30, 30}, 0xFFFFFF);
+    theStage().addChild(mover);
+    ASSERT_TRUE(runUntil([] { return true; }));
+    xdotool("windowmove 0 0 windowsize 1000 800 windowfocus --sync");
+    ASSERT_TRUE(runUntil([] { return theStage().stageWidth() == 500; }));
+
+    int steps = 0;
+    ASSERT_TRUE(runUntil([&] {
+        if (steps < STEPS) {
+            mover->setX(++steps * STEP);
+        }
+        return steps == STEPS;
+    }));
+    // The screen shows two pixels for each of the stage's.
+    const Screenshot screen;
+    const auto left = static_cast<std::size_t>(2 * STEPS * STEP);
+    for (std::size_t x = 0; x < left + 60; x += 3) {
+        if (x + 2 < left) {
+            ASSERT_EQ(screen.pixel(x, 30), 0x000000U) << x;
+        } else if (x > left + 1 && x < left + 58) {
+            ASSERT_EQ(screen.pixel(x, 30), 0xFFFFFFU) << x;
+        }
+    }
+}
+
 TEST_P(InAWindow, AnInputFieldTakesComposedCharactersOnceAndTheClipboard) {
     const auto field = create<TextField>();
     field->setInput(true);

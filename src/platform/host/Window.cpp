@@ -13,6 +13,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
 #include "platform/gpu/GlPainter.h"
+#include "platform/host/ShmPresenter.h"
 #include "platform/paint/PixelFilters.h"
 #include "platform/paint/SoftwarePainter.h"
 
@@ -140,6 +141,13 @@ struct Window::Native {
 
     /// When SDL's own timed work is next looked after, on `SDL_GetTicks64`.
     Uint64 nextPumpMilliseconds = 0;
+
+    /// Shows the software painter's pictures where it can; it goes before the window.
+    std::unique_ptr<ShmPresenter> presenter;
+
+    /// Cleared when no presenter could be made: SDL's window surface shows the pictures from then
+    /// on.
+    bool presenterWorks = true;
 };
 
 namespace {
@@ -321,12 +329,46 @@ void Window::waitForEvents(int milliseconds) {
     native_->nextPumpMilliseconds = SDL_GetTicks64() + PUMP_PERIOD_MILLISECONDS;
 }
 
+bool Window::updateShared(SoftwarePainter& painter) {
+    SDL_Window* window = native_->window.get();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    auto& presenter = native_->presenter;
+    if (!presenter) {
+        presenter = ShmPresenter::open(window);
+    }
+    if (presenter && (presenter->width() != width || presenter->height() != height)) {
+        // The painter lets go of the pixels before they go.
+        painter.setTarget({});
+        native_->paintedPixels = nullptr;
+        if (presenter->resize(width, height)) {
+            painter.setTarget(Surface(cairo_image_surface_create_for_data(
+                presenter->pixels(), CAIRO_FORMAT_RGB24, width, height, presenter->strideBytes())));
+        } else {
+            presenter = nullptr;
+        }
+    }
+    if (!presenter) {
+        native_->presenterWorks = false;
+        return false;
+    }
+    presenter->awaitRead();
+    if (painter.paint(width, height, pixelFactor())) {
+        presenter->put(painter.changedAreas());
+    }
+    return true;
+}
+
 void Window::updateWithCairo() {
+    auto& painter = static_cast<SoftwarePainter&>(*painter_);
+    if (native_->connection && native_->presenterWorks && updateShared(painter)) {
+        return;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(native_->window.get());
     if (!surface) {
         throw Error(concat("the window cannot be painted: ", SDL_GetError()));
     }
-    auto& painter = static_cast<SoftwarePainter&>(*painter_);
     const bool direct = hasCairoLayout(*surface);
     if (direct && surface->pixels != std::exchange(native_->paintedPixels, surface->pixels)) {
         painter.setTarget(Surface(cairo_image_surface_create_for_data(

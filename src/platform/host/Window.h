@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace fuselo {
 
+class SoftwarePainter;
+
 /// The desktop's window and the painter that fills it: OpenGL where the driver is hardware, and
 /// otherwise Cairo. Throws an `Error` when there is no display.
 ///
@@ -60,6 +62,9 @@ private:
     void open(bool withOpenGl);
     bool startOpenGl();
     void updateWithCairo();
+
+    /// Paints into memory that the X server shares, and answers false where it cannot.
+    bool updateShared(SoftwarePainter& painter);
 
     std::string title_;
     std::optional<std::string> driver_;
