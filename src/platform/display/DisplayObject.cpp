@@ -204,7 +204,10 @@ void DisplayObject::drawInOwnSpace(DrawList& list, const DrawState& state) const
 }
 
 void DisplayObject::announce(std::string_view stageEvent) {
-    dispatchEvent(stageEvent);
+    // Most objects have no listener at all, and a stage event does not bubble.
+    if (hasListeners()) {
+        dispatchEvent(stageEvent);
+    }
 }
 
 EventDispatcher* DisplayObject::bubbleParent() const {
