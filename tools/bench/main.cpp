@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +27,23 @@ struct Measurement {
     Painting painting;
     Point size;
     bool night = false;
+    /// Overwrites the caches before each frame, as the 25 ms between frames of the window do.
+    bool coldCaches = false;
 };
+
+/// More than the last level cache holds, written over between frames.
+std::vector<std::uint64_t>& cacheFlood() {
+    static std::vector<std::uint64_t> flood((64 << 20) / sizeof(std::uint64_t));
+    return flood;
+}
+
+void floodCaches() {
+    std::uint64_t value = 0;
+    for (std::uint64_t& word : cacheFlood()) {
+        word = ++value;
+    }
+    benchmark::ClobberMemory();
+}
 
 double processorMilliseconds() {
     return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
@@ -48,9 +66,15 @@ void busyMatch(benchmark::State& state, const Measurement& measurement, const st
     double slowestMilliseconds = 0;
     int mostDrawCalls = 0;
     for ([[maybe_unused]] const auto frame : state) {
+        if (measurement.coldCaches) {
+            floodCaches();
+        }
+        const auto started = std::chrono::steady_clock::now();
         const double start = processorMilliseconds();
         host.runFrames(1);
         slowestMilliseconds = std::max(slowestMilliseconds, processorMilliseconds() - start);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         if (measurement.painting == Painting::Gpu) {
             mostDrawCalls = std::max(mostDrawCalls, host.painter().drawCalls());
         }
@@ -68,9 +92,14 @@ void busyMatch(benchmark::State& state, const Measurement& measurement, const st
 void add(const Measurement& measurement) {
     for (const std::string_view arena : GameStage::PLAYABLE) {
         const std::string name = measurement.name + "/" + std::string(arena);
-        benchmark::RegisterBenchmark(name.c_str(), busyMatch, measurement, std::string(arena))
-            ->Iterations(measurement.painting == Painting::Gpu ? FRAMES / 4 : FRAMES)
-            ->Unit(benchmark::kMillisecond);
+        auto* benchmark =
+            benchmark::RegisterBenchmark(name.c_str(), busyMatch, measurement, std::string(arena))
+                ->Iterations(measurement.painting == Painting::Gpu ? FRAMES / 4 : FRAMES)
+                ->Unit(benchmark::kMillisecond);
+        if (measurement.coldCaches) {
+            // Only the frame counts, not the flood before it.
+            benchmark->UseManualTime()->Unit(benchmark::kMicrosecond);
+        }
     }
 }
 
@@ -78,6 +107,7 @@ void add(const Measurement& measurement) {
 
 int main(int argumentCount, char** arguments) {
     add({"rules", Painting::None, SMALL});
+    add({"rules on cold caches", Painting::None, SMALL, false, true});
     add({"painted, 510 rows", Painting::Software, SMALL});
     add({"painted, 1080 rows", Painting::Software, FULL_HD});
     add({"painted at night, 510 rows", Painting::Software, SMALL, true});

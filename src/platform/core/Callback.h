@@ -24,17 +24,12 @@ public:
 
     template <class T, class Base, class Result, class... Params>
     Callback(T* owner, Result (Base::*method)(Params...)) {
-        static_assert(sizeof method <= sizeof(MethodBits));
-        Base* receiver = owner;
-        auto call = [receiver, method]([[maybe_unused]] Args... args) {
-            if constexpr (sizeof...(Params) == 0) {
-                (receiver->*method)();
-            } else {
-                (receiver->*method)(convert<Params>(args)...);
-            }
-        };
-        auto state = makeState(asObject(owner), call);
+        using Method = decltype(method);
+        static_assert(sizeof method <= sizeof(MethodBits) && std::is_trivially_copyable_v<Method>);
+        auto state = makeState(asObject(owner), nullptr);
         state->isMethod = true;
+        state->receiver = static_cast<Base*>(owner);
+        state->methodCall = &callMethod<Base, Method, Params...>;
         std::memcpy(state->method.data(), &method, sizeof method);
         state_ = std::move(state);
     }
@@ -52,7 +47,16 @@ public:
         if (!*this) {
             return;
         }
-        // The call may overwrite this very callback or drop the last reference to its owner.
+        // The call may overwrite this very callback or drop the last reference to its owner. A
+        // method needs nothing of the state once its three words are copied out.
+        if (const State& state = *state_; state.isMethod) {
+            const auto call = state.methodCall;
+            void* const receiver = state.receiver;
+            const MethodBits method = state.method;
+            const auto owner = state.owner->keepAlive();
+            call(receiver, method, args...);
+            return;
+        }
         const auto state = state_;
         const auto owner = state->owner->keepAlive();
         state->function(args...);
@@ -74,13 +78,30 @@ public:
 private:
     using MethodBits = std::array<std::byte, 3 * sizeof(void*)>;
 
+    using MethodCall = void (*)(void* receiver, const MethodBits& method, Args... args);
+
+    // A call reads the fields in this order, and a method's call nothing past `method`.
     struct State {
         Object* owner = nullptr;
         Ref<Lifeline> life;
-        std::function<void(Args...)> function;
         bool isMethod = false;
+        MethodCall methodCall = nullptr;
+        void* receiver = nullptr;
         MethodBits method{};
+        std::function<void(Args...)> function;
     };
+
+    template <class Base, class Method, class... Params>
+    static void callMethod(void* receiver, const MethodBits& bits, [[maybe_unused]] Args... args) {
+        Method method;
+        std::memcpy(&method, bits.data(), sizeof method);
+        Base* const base = static_cast<Base*>(receiver);
+        if constexpr (sizeof...(Params) == 0) {
+            (base->*method)();
+        } else {
+            (base->*method)(convert<Params>(args)...);
+        }
+    }
 
     static Ref<State> makeState(Object* owner, std::function<void(Args...)> function) {
         auto state = std::make_shared<State>();

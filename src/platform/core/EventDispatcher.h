@@ -24,6 +24,8 @@ public:
     void removeAllEventListeners();
 
     bool hasEventListener(std::string_view type) const;
+    /// Whether anything was added and not removed, for any type, its owner gone or not.
+    bool hasListeners() const { return !entries_.empty(); }
 
     /// The listeners whose owners are still there.
     int listenerCount() const;

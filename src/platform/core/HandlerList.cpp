@@ -21,6 +21,10 @@ bool HandlerList::contains(const Handler& handler) const {
 }
 
 void HandlerList::clear() {
+    // An empty list that no pass walks is as good as a new one, and costs nothing to keep.
+    if (handlers_->empty() && handlers_.use_count() == 1) {
+        return;
+    }
     handlers_ = std::make_shared<std::vector<Handler>>();
 }
 

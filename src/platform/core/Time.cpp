@@ -49,28 +49,36 @@ Timer TimerQueue::start(double milliseconds, bool repeats, const Handler& handle
     if (repeats) {
         state->periodMilliseconds = std::max(milliseconds, 1.0);
     }
-    timers_.push_back(state);
     Timer timer;
     timer.state_ = state;
+    file(std::move(state));
     return timer;
 }
 
-Ref<Timer::State> TimerQueue::earliest() {
-    if (runningCount() == 0) {
-        return nullptr;
+void TimerQueue::file(Ref<Timer::State> timer) {
+    const auto place =
+        std::ranges::upper_bound(timers_, timer, [](const auto& one, const auto& other) {
+            return std::pair(one->dueMilliseconds, one->order) <
+                   std::pair(other->dueMilliseconds, other->order);
+        });
+    timers_.insert(place, std::move(timer));
+}
+
+Timer::State* TimerQueue::earliest() {
+    // Ended timers leave when they come first; until then only their place is read.
+    while (!timers_.empty() && !timers_.front()->handler) {
+        timers_.erase(timers_.begin());
     }
-    return *std::ranges::min_element(timers_, {}, [](const auto& timer) {
-        return std::pair(timer->dueMilliseconds, timer->order);
-    });
+    return timers_.empty() ? nullptr : timers_.front().get();
 }
 
 std::optional<double> TimerQueue::nextDueMilliseconds() {
-    const auto timer = earliest();
+    const auto* timer = earliest();
     return timer ? std::optional(timer->dueMilliseconds) : std::nullopt;
 }
 
 bool TimerQueue::fireNext(double nowMilliseconds) {
-    const auto timer = earliest();
+    auto* timer = earliest();
     if (!timer || timer->dueMilliseconds > nowMilliseconds) {
         return false;
     }
@@ -78,7 +86,10 @@ bool TimerQueue::fireNext(double nowMilliseconds) {
     if (const auto period = timer->periodMilliseconds) {
         // Ticks that a stall has swallowed are dropped.
         const double next = timer->dueMilliseconds + *period;
-        timer->dueMilliseconds = next > nowMilliseconds ? next : nowMilliseconds + *period;
+        auto again = std::move(timers_.front());
+        timers_.erase(timers_.begin());
+        again->dueMilliseconds = next > nowMilliseconds ? next : nowMilliseconds + *period;
+        file(std::move(again));
     } else {
         timer->handler = nullptr;
     }

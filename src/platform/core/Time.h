@@ -56,8 +56,11 @@ public:
     int runningCount();
 
 private:
-    Ref<Timer::State> earliest();
+    /// Puts the timer in its place among the others.
+    void file(Ref<Timer::State> timer);
+    Timer::State* earliest();
 
+    /// In the order in which they fall due, and of those due together in the order of starting.
     std::vector<Ref<Timer::State>> timers_;
     std::uint64_t started_ = 0;
 };

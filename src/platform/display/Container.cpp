@@ -1,6 +1,9 @@
 #include "platform/display/Container.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 #include "platform/core/Error.h"
 #include "platform/core/Runtime.h"
@@ -211,10 +214,19 @@ DisplayObject* Container::hitContent(Point point) {
 }
 
 void Container::announce(std::string_view stageEvent) {
-    // Children that a listener adds are told by their own adding.
-    const auto present = children_;
+    // Children that a listener adds are told by their own adding. One that a listener removes
+    // is held until the turn ends, so plain pointers do for the list of those to tell.
+    constexpr std::size_t LISTED_IN_PLACE = 32;
+    std::array<DisplayObject*, LISTED_IN_PLACE> inPlace{};
+    std::vector<DisplayObject*> elsewhere;
+    std::span<DisplayObject*> present(inPlace.data(), children_.size());
+    if (children_.size() > LISTED_IN_PLACE) {
+        elsewhere.resize(children_.size());
+        present = elsewhere;
+    }
+    std::ranges::transform(children_, present.begin(), &Ref<DisplayObject>::get);
     DisplayObject::announce(stageEvent);
-    for (const auto& child : present) {
+    for (DisplayObject* child : present) {
         if (child->parent_ == this) {
             child->announce(stageEvent);
         }

@@ -28,9 +28,12 @@ Stage* DisplayObject::stage() const {
     return root->isStageRoot() ? &theStage() : nullptr;
 }
 
-void DisplayObject::change(double& field, double value) {
-    if (field != value) {
-        field = value;
+void DisplayObject::change(double Transform::*field, double value) {
+    if (matrixOnly_) {
+        takeApart();
+    }
+    if (transform_.*field != value) {
+        transform_.*field = value;
         matrix_ = transform_.matrix();
         DisplayChanges::note();
     }
@@ -64,18 +67,19 @@ void DisplayObject::setScale(double scale) {
 }
 
 void DisplayObject::setRotation(double radians) {
-    change(transform_.rotation, normalised(radians));
+    change(&Transform::rotation, normalised(radians));
 }
 
 void DisplayObject::setSkewX(double radians) {
-    change(transform_.skewX, normalised(radians));
+    change(&Transform::skewX, normalised(radians));
 }
 
 void DisplayObject::setSkewY(double radians) {
-    change(transform_.skewY, normalised(radians));
+    change(&Transform::skewY, normalised(radians));
 }
 
 void DisplayObject::setTransform(const Transform& transform) {
+    matrixOnly_ = false;
     transform_ = transform;
     matrix_ = transform_.matrix();
     DisplayChanges::note();
@@ -84,6 +88,12 @@ void DisplayObject::setTransform(const Transform& transform) {
 void DisplayObject::setMatrix(const Matrix& matrix) {
     DisplayChanges::note();
     matrix_ = matrix;
+    matrixOnly_ = true;
+}
+
+void DisplayObject::takeApart() const {
+    matrixOnly_ = false;
+    const Matrix& matrix = matrix_;
     transform_ = {.x = matrix.tx, .y = matrix.ty, .scaleX = matrix.a, .scaleY = matrix.d};
     if (matrix.isUpright()) {
         return;
@@ -204,7 +214,10 @@ void DisplayObject::drawInOwnSpace(DrawList& list, const DrawState& state) const
 }
 
 void DisplayObject::announce(std::string_view stageEvent) {
-    dispatchEvent(stageEvent);
+    // Most objects have no listener at all, and a stage event does not bubble.
+    if (hasListeners()) {
+        dispatchEvent(stageEvent);
+    }
 }
 
 EventDispatcher* DisplayObject::bubbleParent() const {

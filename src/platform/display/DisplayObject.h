@@ -45,21 +45,21 @@ public:
     /// The stage while the object is on it (or on the GPU view), else null.
     Stage* stage() const;
 
-    double x() const { return transform_.x; }
-    double y() const { return transform_.y; }
+    double x() const { return transform().x; }
+    double y() const { return transform().y; }
     Point position() const { return {x(), y()}; }
-    double scaleX() const { return transform_.scaleX; }
-    double scaleY() const { return transform_.scaleY; }
-    double rotation() const { return transform_.rotation; }
-    double skewX() const { return transform_.skewX; }
-    double skewY() const { return transform_.skewY; }
+    double scaleX() const { return transform().scaleX; }
+    double scaleY() const { return transform().scaleY; }
+    double rotation() const { return transform().rotation; }
+    double skewX() const { return transform().skewX; }
+    double skewY() const { return transform().skewY; }
 
-    void setX(double x) { change(transform_.x, x); }
-    void setY(double y) { change(transform_.y, y); }
+    void setX(double x) { change(&Transform::x, x); }
+    void setY(double y) { change(&Transform::y, y); }
     void setPosition(double x, double y);
     void setPosition(Point point) { setPosition(point.x, point.y); }
-    void setScaleX(double scale) { change(transform_.scaleX, scale); }
-    void setScaleY(double scale) { change(transform_.scaleY, scale); }
+    void setScaleX(double scale) { change(&Transform::scaleX, scale); }
+    void setScaleY(double scale) { change(&Transform::scaleY, scale); }
     void setScale(double scale);
 
     /// Angles are brought into -pi .. pi.
@@ -68,12 +68,17 @@ public:
     void setSkewY(double radians);
 
     /// The point of the object's own space that stands at (x, y), and about which it turns.
-    virtual double pivotX() const { return transform_.pivotX; }
-    virtual double pivotY() const { return transform_.pivotY; }
-    virtual void setPivotX(double x) { change(transform_.pivotX, x); }
-    virtual void setPivotY(double y) { change(transform_.pivotY, y); }
+    virtual double pivotX() const { return transform().pivotX; }
+    virtual double pivotY() const { return transform().pivotY; }
+    virtual void setPivotX(double x) { change(&Transform::pivotX, x); }
+    virtual void setPivotY(double y) { change(&Transform::pivotY, y); }
 
-    const Transform& transform() const { return transform_; }
+    const Transform& transform() const {
+        if (matrixOnly_) {
+            takeApart();
+        }
+        return transform_;
+    }
     void setTransform(const Transform& transform);
 
     /// From the object's own space to its parent's.
@@ -176,14 +181,20 @@ private:
     friend class Container;
 
     /// Sets a field of the transform and keeps the matrix in step.
-    void change(double& field, double value);
+    void change(double Transform::*field, double value);
+    /// Finds the transform that a matrix set as a whole stands for.
+    void takeApart() const;
 
     Matrix maskToOwnSpace() const;
 
     std::string name_;
     std::string symbolName_;
     Container* parent_ = nullptr;
-    Transform transform_;
+    /// A matrix set as a whole is taken apart only when its transform is asked for: a skeleton
+    /// moves its sockets by matrix on every frame, and nobody asks for their angles. The flag
+    /// lies beside the transform, which every reading of it reads too.
+    mutable bool matrixOnly_ = false;
+    mutable Transform transform_;
     Matrix matrix_;
     ColorTransform color_;
     std::optional<Rect> clipRect_;

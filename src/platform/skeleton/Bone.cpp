@@ -77,20 +77,40 @@ void Bone::follow(const KeyFrame& key, const Pose& pose) {
     }
 }
 
+namespace {
+
+/// Whether two poses give the same colour transform.
+bool sameLook(const Pose& one, const Pose& other) {
+    return one.alpha == other.alpha && one.bright == other.bright &&
+           one.tintAmount == other.tintAmount && one.tint == other.tint;
+}
+
+}  // namespace
+
 void Bone::place(const KeyFrame& key, const Pose& pose) {
     const Bone* parent = parent_;
+    const std::uint64_t parentLooks = parent ? parent->looks_ : 0;
+    // Most keys only move a bone, and its socket's colour and visibility lie apart from its
+    // matrix, so they are set again only when what they come from changed.
+    const bool lookStands = placedPose_ && sameLook(pose, *placedPose_) &&
+                            key.show == placedShown_ && parentLooks == parentLooks_;
     placedPose_ = pose;
     placedShown_ = key.show;
     parentPlacings_ = parent ? parent->placings_ : 0;
     ++placings_;
 
     const Matrix local = pose.transform().matrix();
-    const ColorTransform color = pose.colorTransform();
     // Only the bone moves its socket, so a matrix that it already has was taken apart before.
     if (const Matrix matrix = parent ? local.then(parent->socket_->matrix()) : local;
         matrix != socket_->matrix()) {
         socket_->setMatrix(matrix);
     }
+    if (lookStands) {
+        return;
+    }
+    parentLooks_ = parentLooks;
+    ++looks_;
+    const ColorTransform color = pose.colorTransform();
     socket_->setColorTransform(parent ? color.then(parent->socket_->colorTransform()) : color);
     socket_->setVisible(key.show && (!parent || parent->socket_->visible()));
 }

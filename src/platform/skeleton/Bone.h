@@ -64,6 +64,9 @@ private:
     std::optional<Pose> placedPose_;
     std::uint64_t placings_ = 0;
     std::uint64_t parentPlacings_ = 0;
+    /// The same for the socket's colour and visibility.
+    std::uint64_t looks_ = 0;
+    std::uint64_t parentLooks_ = 0;
     bool placedShown_ = false;
     int z_ = 0;
     Ref<Container> socket_;

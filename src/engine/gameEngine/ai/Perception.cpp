@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 #include "engine/bombs/S_Bomb.h"
 #include "engine/items/S_AbstractItem.h"
 #include "engine/maps/S_Box.h"
 #include "engine/maps/S_Map.h"
+#include "foundation/GameConfig.h"
 #include "foundation/ai/AIProfile.h"
 #include "foundation/robot/PickUp.h"
 #include "foundation/utils/Tool.h"
@@ -75,10 +77,21 @@ private:
     void scanAcross(Cell from, Direction direction) {
         for (int distance = 1; distance < settings_.findRange; ++distance) {
             const Cell cell = from + getStep(direction) * distance;
-            if (S_Map::isOutOfScene(cell) || (visited_.insert(cell).second && !examine(cell))) {
+            if (S_Map::isOutOfScene(cell) || (visit(cell) && !examine(cell))) {
                 return;
             }
         }
+    }
+
+    /// Answers whether no scan across has met the cell before.
+    bool visit(Cell cell) {
+        const auto bit = (static_cast<std::size_t>(cell.y) * GameConfig::MAP_WIDTH) +
+                         static_cast<std::size_t>(cell.x);
+        if (visited_.test(bit)) {
+            return false;
+        }
+        visited_.set(bit);
+        return true;
     }
 
     /// Files the cell, and answers whether the robot sees past it.
@@ -130,7 +143,8 @@ private:
     S_Map& map_;
     const AIControlSettings& settings_;
     Perception& seen_;
-    CellSet visited_;
+    /// One flag for each cell of the arena, row by row.
+    std::bitset<GameConfig::MAP_WIDTH * GameConfig::MAP_HEIGHT> visited_;
 };
 
 }  // namespace
