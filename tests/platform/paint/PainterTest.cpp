@@ -329,9 +329,11 @@ TEST(RasterCache, PlacesWhatWasPreparedForTheSameMatrixAsIfItWereMadeThen) {
         {"turned and stretched", Matrix::scaling(0.7, 3.3).then(turned)},
     };
     for (const auto& each : cases) {
-        const auto placeOnce = [&](bool prepared) {
+        // A placement's raster lasts as long as its cache.
+        RasterCache aheadCache;
+        RasterCache thenCache;
+        const auto placeOnce = [&](RasterCache& cache, bool prepared) {
             const auto graphic = std::make_shared<Counted>(drawing->graphic());
-            RasterCache cache;
             if (prepared) {
                 cache.prepare(*graphic, each.matrix);
             }
@@ -341,8 +343,8 @@ TEST(RasterCache, PlacesWhatWasPreparedForTheSameMatrixAsIfItWereMadeThen) {
             EXPECT_EQ(graphic->paints, 1) << each.name;
             return placement;
         };
-        const auto ahead = placeOnce(true);
-        const auto then = placeOnce(false);
+        const auto ahead = placeOnce(aheadCache, true);
+        const auto then = placeOnce(thenCache, false);
         ASSERT_TRUE(ahead && then) << each.name;
         EXPECT_EQ(ahead->matrix, then->matrix) << each.name;
         EXPECT_EQ(ahead->aligned, then->aligned) << each.name;
