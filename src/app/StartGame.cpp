@@ -6,6 +6,7 @@
 #include "platform/art/ArtIndex.h"
 #include "platform/art/Library.h"
 #include "platform/core/Files.h"
+#include "platform/core/Process.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Host.h"
 #include "platform/host/LoaderInfo.h"
@@ -44,6 +45,8 @@ void queueArt() {
         loader.add(GAME_FRAME, std::filesystem::file_size(path),
                    [name = fileStem(path)] { readDrawings(name); });
     }
+    // Parsing the files left many small blocks free all over the heap.
+    loader.add(GAME_FRAME, 0, returnFreedMemory);
 }
 
 }  // namespace

@@ -219,6 +219,11 @@ const Ref<const Graphic>& Sheet::drawing(const std::string& id) {
         fail(path_, error);
     }
     drawing = std::make_shared<Drawing>(recording, recordedInk(recording));
+    // The parsed file is many times the size of its text; once every drawing has its recording,
+    // nothing reads it again.
+    if (++recorded_ == ids_.size()) {
+        handle_.reset();
+    }
     return drawing;
 }
 

@@ -12,7 +12,8 @@ struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier): librsvg's own name
 namespace fuselo {
 
 /// An SVG file of drawings: the groups with an id in its `<defs>`. Reading it checks the XML, the
-/// ids and the references; each drawing is turned into a recording when it is first wanted.
+/// ids and the references; each drawing is turned into a recording when it is first wanted, and the
+/// parsed file is let go when all of them have been.
 class Sheet {
 public:
     explicit Sheet(std::string path);
@@ -30,6 +31,7 @@ private:
     std::string source_;
     Ref<_RsvgHandle> handle_;
     std::map<std::string, Ref<const Graphic>> drawings_;
+    std::size_t recorded_ = 0;
 };
 
 }  // namespace fuselo
