@@ -4,6 +4,8 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/core/Process.h"
+
 namespace fuselo {
 
 namespace {
@@ -12,6 +14,9 @@ namespace {
 /// what the last picture showed.
 constexpr double BUDGET_PICTURES = 6;
 constexpr double MIN_BUDGET_BYTES = 20 << 20;
+
+/// Letting go of this share of the budget at once hands the freed memory back to the system.
+constexpr double RETURN_SHARE = 0.25;
 
 /// No raster is made larger; beyond it the pixels are magnified.
 constexpr double MAX_SIDE = 4000;
@@ -166,16 +171,22 @@ void RasterCache::trim() {
         const Slot& slot = slots_[index];
         return std::pair(slot.lastUsedFrame, slot.key);
     });
+    const std::size_t before = bytes_;
     for (const std::uint32_t index : byAge) {
         Slot& slot = slots_[index];
         // What the last frame showed stays: its placements point at it.
         if (static_cast<double>(bytes_) <= budget * 0.85 || slot.lastUsedFrame + 1 >= frame_) {
-            return;
+            break;
         }
         bytes_ -= slot.bytes();
         rasters_.erase(slot.key);
         slot = {};
         freeSlots_.push_back(index);
+    }
+    // When the screen changes, many small rasters go at once and leave their blocks free all over
+    // the heap, while the new screen's large rasters get pages of their own and do not reuse them.
+    if (static_cast<double>(before - bytes_) >= budget * RETURN_SHARE) {
+        returnFreedMemory();
     }
 }
 
