@@ -57,8 +57,10 @@ MusicStream::MusicStream(const std::string& path, const CardFormat& card)
         static_cast<std::size_t>(std::max<ogg_int64_t>(ov_pcm_total(&decoder.file, -1), 0));
     decoder.frameBytes = SAMPLE_BYTES * static_cast<std::size_t>(info->channels);
     const CardFormat source{static_cast<int>(info->rate), AUDIO_S16SYS, info->channels};
+    // A batch more than the piece: the last one is read into a batch's room before it is cut to
+    // what came, and a piece that outgrew its room would be copied whole on the sound thread.
     if (source == card) {
-        decoded_.reserve(frames * decoder.frameBytes);
+        decoded_.reserve((frames + BATCH_FRAMES) * decoder.frameBytes);
         return;
     }
     decoder.converter = SDL_NewAudioStream(
@@ -67,9 +69,10 @@ MusicStream::MusicStream(const std::string& path, const CardFormat& card)
     if (decoder.converter == nullptr) {
         throw DataError(path, 0, SDL_GetError());
     }
-    // The converter may hold back a few frames until the end; growing then costs a copy once.
+    // The converter may give a few frames more than the rates say.
     const std::size_t cardFrames =
-        frames * static_cast<std::size_t>(card.rate) / static_cast<std::size_t>(info->rate);
+        frames * static_cast<std::size_t>(card.rate) / static_cast<std::size_t>(info->rate) +
+        BATCH_FRAMES;
     decoded_.reserve(cardFrames * static_cast<std::size_t>(card.speakers) *
                      SDL_AUDIO_BITSIZE(card.sample) / 8);
 }
