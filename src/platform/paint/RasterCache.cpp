@@ -159,35 +159,49 @@ void RasterCache::trim() {
     const double budget = std::max(MIN_BUDGET_BYTES, BUDGET_PICTURES * sizeof(std::uint32_t) *
                                                          picture_.width * picture_.height) +
                           static_cast<double>(lastFrameBytes_);
-    if (static_cast<double>(bytes_) <= budget) {
-        return;
-    }
-    std::vector<std::uint32_t> byAge;
-    byAge.reserve(rasters_.size());
-    for (const auto& entry : rasters_) {
-        byAge.push_back(entry.second);
-    }
-    std::ranges::sort(byAge, {}, [this](std::uint32_t index) {
-        const Slot& slot = slots_[index];
-        return std::pair(slot.lastUsedFrame, slot.key);
-    });
     const std::size_t before = bytes_;
-    for (const std::uint32_t index : byAge) {
-        Slot& slot = slots_[index];
-        // What the last frame showed stays: its placements point at it.
-        if (static_cast<double>(bytes_) <= budget * 0.85 || slot.lastUsedFrame + 1 >= frame_) {
-            break;
+    if (frame_ % CALM_FRAMES == 0) {
+        for (std::uint32_t index = 0; index < slots_.size(); ++index) {
+            const Slot& slot = slots_[index];
+            if (slot.raster && slot.lastUsedFrame + IDLE_FRAMES < frame_ &&
+                !prepared_.contains(index)) {
+                letGo(index);
+            }
         }
-        bytes_ -= slot.bytes();
-        rasters_.erase(slot.key);
-        slot = {};
-        freeSlots_.push_back(index);
+    }
+    if (static_cast<double>(bytes_) > budget) {
+        std::vector<std::uint32_t> byAge;
+        byAge.reserve(rasters_.size());
+        for (const auto& entry : rasters_) {
+            byAge.push_back(entry.second);
+        }
+        std::ranges::sort(byAge, {}, [this](std::uint32_t index) {
+            const Slot& slot = slots_[index];
+            return std::pair(slot.lastUsedFrame, slot.key);
+        });
+        for (const std::uint32_t index : byAge) {
+            // What the last frame showed stays: its placements point at it.
+            if (static_cast<double>(bytes_) <= budget * 0.85 ||
+                slots_[index].lastUsedFrame + 1 >= frame_) {
+                break;
+            }
+            letGo(index);
+        }
     }
     // When the screen changes, many small rasters go at once and leave their blocks free all over
     // the heap, while the new screen's large rasters get pages of their own and do not reuse them.
     if (static_cast<double>(before - bytes_) >= budget * RETURN_SHARE) {
         returnFreedMemory();
     }
+}
+
+void RasterCache::letGo(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    bytes_ -= slot.bytes();
+    rasters_.erase(slot.key);
+    prepared_.erase(index);
+    slot = {};
+    freeSlots_.push_back(index);
 }
 
 std::uint32_t RasterCache::known(const Request& request) const {
@@ -330,7 +344,7 @@ void RasterCache::prepare(const Graphic& graphic, const Matrix& matrix) {
                                              graphic.isBitmap() && quality_ != Quality::High);
     const Request request(graphic, scaleX, scaleY, {});
     if (const Rect area = request.area(); std::max(area.width, area.height) <= MAX_SIDE) {
-        fetch(request);
+        prepared_.insert(fetch(request));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/display/Stage.h"
@@ -101,6 +102,10 @@ private:
     /// A graphic that has wanted no new size for this long is taken to be at rest.
     static constexpr std::uint64_t CALM_FRAMES = 40;
 
+    /// A raster that no frame has shown for this long, twenty seconds at the game's pace, is let
+    /// go of even while the budget has room, so that a screen does not keep the last one's.
+    static constexpr std::uint64_t IDLE_FRAMES = 800;
+
     /// Counts for how many frames each key has been noted, since it was first noted after a gap
     /// of more than `reach` frames. Ended streaks are swept out now and then, not on every frame.
     class Streaks {
@@ -151,11 +156,15 @@ private:
     Placement placeResampled(const DrawItem& item, const ColorTransform& tint, bool keepsOwnPixels,
                              const Rect& window);
     void trim();
+    void letGo(std::uint32_t index);
 
     /// Slots by raster key.
     std::unordered_map<std::uint64_t, std::uint32_t> rasters_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
+
+    /// Slots made ahead of their first showing, which may be long in coming: they do not idle.
+    std::unordered_set<std::uint32_t> prepared_;
 
     /// The exact sizes that are wanted and not made, by raster key and by graphic.
     Streaks missedSizes_{1};

@@ -392,6 +392,43 @@ TEST(RasterCache, NeverShowsARasterThatAnotherCacheHoldsOrThatItLetGoOf) {
     EXPECT_EQ(graphic->paints, 3);
 }
 
+TEST(RasterCache, LetsGoOfWhatNoFrameShowedForTwentySecondsUnlessItWaitsForItsFirstShowing) {
+    struct Blank : Graphic {
+        Blank() : Graphic({0, 0, 20, 20}) {}
+        void paint(const Canvas& /*canvas*/) const override { ++paints; }
+        mutable int paints = 0;
+    };
+    const auto gone = std::make_shared<Blank>();
+    const auto shownAgain = std::make_shared<Blank>();
+    const auto prepared = std::make_shared<Blank>();
+    const auto steady = std::make_shared<Blank>();
+    RasterCache cache;
+    const auto frame = [&](std::initializer_list<Ref<Blank>> graphics) {
+        cache.beginFrame(Quality::High, {0, 0, 100, 100});
+        for (const auto& graphic : graphics) {
+            ASSERT_TRUE(cache.place({graphic, {}}));
+        }
+    };
+    cache.prepare(*prepared, {});
+    frame({gone, shownAgain, steady});
+    const std::size_t shownBytes = cache.bytes();
+    // Frame 1 showed them; by frame 840 it is more than 800 frames ago, and the cache is far from
+    // its budget.
+    for (int number = 2; number <= 840; ++number) {
+        if (number == 500) {
+            frame({shownAgain, steady});
+        } else {
+            frame({steady});
+        }
+    }
+    EXPECT_LT(cache.bytes(), shownBytes);
+    frame({gone, shownAgain, prepared, steady});
+    EXPECT_EQ(gone->paints, 2) << "made anew";
+    EXPECT_EQ(shownAgain->paints, 1);
+    EXPECT_EQ(prepared->paints, 1);
+    EXPECT_EQ(steady->paints, 1);
+}
+
 TEST(RasterCache, GivesExactPixelsToASizeOnlyOnceItHasRestedForSixFramesInARow) {
     struct Blank : Graphic {
         Blank() : Graphic({0, 0, 20, 20}) {}
