@@ -72,6 +72,72 @@ TEST_F(ServicesTest, AnAwardGoesOutOnceARunAndWaitsForTheService) {
     }
 }
 
+/// A name goes out twice with the flags and once with the defaults, then once with the defaults in
+/// the next run. The counts are how often it reached the service in each of the two runs.
+struct FlagCase {
+    bool repeat;
+    bool perSession;
+    int sentInRun;
+    int sentInNextRun;
+};
+
+std::string flagged(std::size_t index) {
+    return "flagged" + std::to_string(index);
+}
+
+TEST_F(ServicesTest, AnAwardSentWithRepeatStillCountsAsSent) {
+    constexpr std::array<FlagCase, 4> CASES{
+        {{false, true, 1, 1}, {false, false, 1, 0}, {true, false, 1, 0}, {true, true, 2, 1}}};
+    connect();
+    Award_HighScore& awards = Award_HighScore::instance();
+    for (std::size_t index = 0; index < CASES.size(); ++index) {
+        awards.submitAchievement(flagged(index), CASES[index].repeat, CASES[index].perSession);
+        awards.submitAchievement(flagged(index), CASES[index].repeat, CASES[index].perSession);
+        awards.submitAchievement(flagged(index));
+        EXPECT_EQ(timesAwarded(flagged(index)), CASES[index].sentInRun) << index;
+    }
+    restart();
+    connect();
+    for (std::size_t index = 0; index < CASES.size(); ++index) {
+        Award_HighScore::instance().submitAchievement(flagged(index));
+        EXPECT_EQ(timesAwarded(flagged(index)), CASES[index].sentInRun + CASES[index].sentInNextRun)
+            << index;
+    }
+}
+
+TEST_F(ServicesTest, AnEventSentWithRepeatIsNotRecorded) {
+    constexpr std::array<FlagCase, 4> CASES{
+        {{false, true, 1, 1}, {false, false, 1, 0}, {true, false, 1, 0}, {true, true, 3, 1}}};
+    const auto timesTracked = [](std::string_view text) {
+        return std::ranges::count(GoogleEvent::instance().tracker()->entries(), text,
+                                  &AnalyticsTracker::Entry::action);
+    };
+    connect();
+    GoogleEvent::instance().init("fuselo_6", theStage());
+    for (std::size_t index = 0; index < CASES.size(); ++index) {
+        for (int call = 0; call < 2; ++call) {
+            GoogleEvent::instance().gaTrackEvent(flagged(index), CASES[index].repeat,
+                                                 CASES[index].perSession);
+        }
+        GoogleEvent::instance().gaTrackEvent(flagged(index));
+        EXPECT_EQ(timesTracked(flagged(index)), CASES[index].sentInRun) << index;
+    }
+    restart();
+    connect();
+    GoogleEvent::instance().init("fuselo_6", theStage());
+    for (std::size_t index = 0; index < CASES.size(); ++index) {
+        GoogleEvent::instance().gaTrackEvent(flagged(index));
+        EXPECT_EQ(timesTracked(flagged(index)), CASES[index].sentInNextRun) << index;
+    }
+
+    // A failed start keeps the tracker but leaves the store unread.
+    restart();
+    connect();
+    EXPECT_THROW(GoogleEvent::instance().init("fuselo_6", *create<Container>()), ArgumentError);
+    GoogleEvent::instance().gaTrackEvent(flagged(1));
+    EXPECT_EQ(timesTracked(flagged(1)), 1);
+}
+
 TEST_F(ServicesTest, AwardsAndEventsGoOutWhenTheirStoresCannotBeOpened) {
     SharedObjectUtil::init("no/such/name", "");
     connect();

@@ -30,13 +30,24 @@ void Award_HighScore::onDebugKey(KeyboardEvent& event) {
     }
 }
 
+Award_HighScore::Award_HighScore() {
+    sent_.recall();
+}
+
 void Award_HighScore::submitAchievement(std::string_view name, bool repeat, bool perSession) {
     if (!isAwardsServiceAvailable()) {
         Trace("||MFW||", "No...isAvailable");
-    } else if (sent_.admit(name, repeat, perSession)) {
-        AwardsService::submitAward(name);
-        Trace("||MFW||", concat("submitAward:", name));
+        return;
     }
+    if (!(repeat && perSession) && sent_.contains(name)) {
+        return;
+    }
+    if (!perSession) {
+        sent_.keep(name);
+    }
+    sent_.add(name);
+    AwardsService::submitAward(name);
+    Trace("||MFW||", concat("submitAward:", name));
 }
 
 void Award_HighScore::submitScore(int score) {

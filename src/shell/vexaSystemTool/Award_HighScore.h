@@ -29,7 +29,8 @@ public:
     void init(const std::string& gameName, DisplayObject& parent, bool isDebug = false,
               const std::string& gameId = {});
 
-    /// A name is sent once in a run, or every time with `repeat`; without `perSession`, once ever.
+    /// A name is sent once in a run; without `perSession`, once ever. With both `repeat` and
+    /// `perSession` it is sent every time, and still counts as sent for the other calls.
     void submitAchievement(std::string_view name, bool repeat = false, bool perSession = true);
     void submitScore(int score);
 
@@ -49,7 +50,7 @@ public:
 private:
     friend class Singleton<Award_HighScore>;
 
-    Award_HighScore() = default;
+    Award_HighScore();
     void onDebugKey(KeyboardEvent& event);
 
     SentNames sent_{"vexagamesAward"};

@@ -16,13 +16,24 @@ void GoogleEvent::init(const std::string& gameName, const DisplayObject& display
     if (!display.stage()) {
         throw ArgumentError("display need be added in stage");
     }
+    sent_->recall();
 }
 
 void GoogleEvent::gaTrackEvent(const std::string& text, bool repeat, bool perSession) {
-    if (tracker_ && sent_->admit(text, repeat, perSession)) {
-        tracker_->trackEvent({category_, text, "per session", 0});
-        Trace("||Tester||", "google Events:", text);
+    if (!tracker_) {
+        return;
     }
+    if (!(repeat && perSession)) {
+        if (sent_->contains(text)) {
+            return;
+        }
+        if (!perSession) {
+            sent_->keep(text);
+        }
+        sent_->add(text);
+    }
+    tracker_->trackEvent({category_, text, "per session", 0});
+    Trace("||Tester||", "google Events:", text);
 }
 
 }  // namespace fuselo

@@ -21,10 +21,12 @@ public:
 
     static GoogleEvent& instance() { return Singleton<GoogleEvent>::get(); }
 
-    /// Makes the tracker, once. The object must be on the stage.
+    /// Makes the tracker, once. The object must be on the stage; when it is not, the texts in the
+    /// store are not taken as sent.
     void init(const std::string& gameName, const DisplayObject& display);
 
-    /// A text is sent once in a run, or every time with `repeat`; without `perSession`, once ever.
+    /// A text is sent once in a run; without `perSession`, once ever. With both `repeat` and
+    /// `perSession` it is sent every time and is not recorded at all.
     void gaTrackEvent(const std::string& text, bool repeat = false, bool perSession = true);
 
     const std::optional<AnalyticsTracker>& tracker() const { return tracker_; }

@@ -4,7 +4,9 @@
 
 namespace fuselo {
 
-SentNames::SentNames(std::string_view storeKey) : store_(SharedObjectUtil::getLocal(storeKey)) {
+SentNames::SentNames(std::string_view storeKey) : store_(SharedObjectUtil::getLocal(storeKey)) {}
+
+void SentNames::recall() {
     if (store_) {
         for (const auto& [name, mark] : store_->data.table()) {
             names_.insert(name);
@@ -12,13 +14,11 @@ SentNames::SentNames(std::string_view storeKey) : store_(SharedObjectUtil::getLo
     }
 }
 
-bool SentNames::admit(std::string_view name, bool repeat, bool perSession) {
-    const bool isNew = names_.emplace(name).second;
-    if (isNew && !perSession && store_) {
+void SentNames::keep(std::string_view name) {
+    if (store_) {
         store_->data[name] = 1;
         SharedObjectUtil::save(store_);
     }
-    return isNew || (repeat && perSession);
 }
 
 }  // namespace fuselo

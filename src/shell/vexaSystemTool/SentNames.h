@@ -10,19 +10,25 @@ namespace fuselo {
 
 class Store;
 
-/// The awards or events that have gone out, in this run or, by a store, in any.
+/// The awards or events that have gone out in this run, and the store of those that went out for
+/// good. Each sender decides from its flags which of these it asks and which it writes.
 class SentNames {
 public:
-    /// A store that cannot be opened counts as empty.
+    /// Opens the store, without reading it. A store that cannot be opened counts as empty.
     explicit SentNames(std::string_view storeKey);
 
-    /// Answers whether the name is to be sent now, and if so records it. That is once in a run, or
-    /// every time with `repeat`; without `perSession`, once ever.
-    bool admit(std::string_view name, bool repeat, bool perSession);
+    /// Takes every name in the store into the list.
+    void recall();
+
+    bool contains(std::string_view name) const { return names_.contains(name); }
+    void add(std::string_view name) { names_.emplace(name); }
+
+    /// Marks the name in the store, so that later runs know it as sent.
+    void keep(std::string_view name);
 
 private:
     Ref<Store> store_;
-    std::set<std::string> names_;
+    std::set<std::string, std::less<>> names_;
 };
 
 }  // namespace fuselo
