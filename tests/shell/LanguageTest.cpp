@@ -121,6 +121,69 @@ TEST_F(LanguageTest, AFramedLabelPicksTheNearestFrameOrTheTablesText) {
     EXPECT_EQ(bare->childAs<TextField>(0)->text(), "NÄSTA");
 }
 
+/// A label that answers every id with one text. The game's table cannot hold a single blank, since
+/// it drops the white space around its texts.
+template <class Label>
+class Dictated : public Label {
+public:
+    static inline LocalizedString answer;
+
+private:
+    std::optional<LocalizedString> translation(std::string_view /*id*/) const override {
+        return answer;
+    }
+};
+
+TEST_F(LanguageTest, AnEmptyOrBlankTextIsSetByEachLabelsOwnRule) {
+    struct Case {
+        const char* symbol;
+        const char* language;
+        const char* value;
+        const char* text;
+        bool inTableFont;
+    };
+    const std::array CASES{Case{"framed", "ru-RU", "", "", true},
+                           Case{"framed", "tr-TR", "", "", true},
+                           Case{"framed", "de-DE", "", "ot-OT", false},
+                           Case{"framed", "ru-RU", " ", " ", false},
+                           Case{"framed", "de-DE", " ", " ", false},
+                           Case{"framedWithBlank", "ru-RU", " ", "drawn text", false},
+                           Case{"field", "ru-RU", "", "", true},
+                           Case{"field", "en-US", "", "", false},
+                           Case{"field", "ru-RU", " ", " ", true}};
+    connect();
+    bindBrandingClasses();
+    theLibrary().bindClass<Dictated<NewTransText_v2>>("DictatedFramed");
+    theLibrary().bindClass<Dictated<NewTransText>>("DictatedField");
+    addTestArt(R"(
+      <symbol name="framed" class="DictatedFramed" frames="3">
+        <for var="n code" in="1 ru-RU, 2 tr-TR, 3 ot-OT">
+          <text from="{n}" to="{n}" size="19">{code}</text><label at="{n}" name="{code}"/>
+        </for>
+      </symbol>
+      <symbol name="framedWithBlank" class="DictatedFramed">
+        <text size="19">drawn text</text><label at="1" name="ru-RU"/></symbol>
+      <symbol name="field" class="DictatedField">
+        <text name="any" width="150" height="60" size="28">drawn</text></symbol>)");
+    for (const Case& test : CASES) {
+        SCOPED_TRACE(concat(test.symbol, " ", test.language, " '", test.value, "'"));
+        kit().setLanguage(test.language);
+        Dictated<NewTransText>::answer =
+            Dictated<NewTransText_v2>::answer = {test.value, "arial bold", true};
+        const auto label = theLibrary().createSymbol(test.symbol);
+        TextFormat format = label->childAs<TextField>(0)->format();
+        if (test.inTableFont) {
+            format.font = "arial bold";
+            format.bold = true;
+            format.size -= 4;
+        }
+        theStage().addChild(label);
+        EXPECT_EQ(label->childAs<TextField>(0)->text(), test.text);
+        EXPECT_EQ(label->childAs<TextField>(0)->format(), format);
+        label->removeFromParent();
+    }
+}
+
 TEST_F(LanguageTest, BrandedClipsFillThemselvesOnlyWhenTheKitIsReady) {
     const auto page = show("page");
     int adverts = 0;

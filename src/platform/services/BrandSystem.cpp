@@ -43,16 +43,22 @@ Ref<Clip> BrandSystem::createComponent(std::string_view typeName) {
     throw LookupError(concat("there is no component \"", typeName, "\""));
 }
 
-LocalizedString BrandSystem::getString(std::string_view id, std::string_view group) const {
+std::optional<LocalizedString> BrandSystem::getString(std::string_view id,
+                                                      std::string_view group) const {
     const LanguagePack* pack = services_.languagePack();
     if (!pack || group != GAME_GROUP) {
-        return {};
+        return std::nullopt;
     }
-    const XmlElement& item = pack->translation().childWith("item", "id", id);
-    const XmlElement& entry = (item ? item : pack->notices().childWith("item", "id", id))
-                                  .child(nearestLanguage(getCurrentLanguage()).code);
+    const XmlElement* item = &pack->translation().childWith("item", "id", id);
+    if (!*item) {
+        item = &pack->notices().childWith("item", "id", id);
+    }
+    if (!*item) {
+        return std::nullopt;
+    }
+    const XmlElement& entry = item->child(nearestLanguage(getCurrentLanguage()).code);
     const std::string& font = entry.attribute("fontName");
-    return {entry.text(), font, contains(font, "bold")};
+    return LocalizedString{entry.text(), font, contains(font, "bold")};
 }
 
 std::string BrandSystem::getCurrentLanguage() const {

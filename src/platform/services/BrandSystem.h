@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,10 @@ public:
     /// An unknown type is a `LookupError`.
     Ref<Clip> createComponent(std::string_view typeName);
 
-    /// The first item of that id, in the nearest language that has texts; empty for an unknown id.
-    LocalizedString getString(std::string_view id, std::string_view group = GAME_GROUP) const;
+    /// The first item of that id, in the nearest language that has texts. Nothing for an id that
+    /// neither table holds; an item without a text for the language gives the empty text.
+    std::optional<LocalizedString> getString(std::string_view id,
+                                             std::string_view group = GAME_GROUP) const;
 
     /// The player's saved choice, else the language nearest to the system's.
     std::string getCurrentLanguage() const;

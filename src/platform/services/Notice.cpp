@@ -20,7 +20,11 @@ constexpr double MAX_TEXT_WIDTH = 620;
 }  // namespace
 
 void Notice::show(std::string_view id) {
-    const std::string text = VexaGamesServices::getInstance().brandSystem().getString(id).value;
+    const std::string text = VexaGamesServices::getInstance()
+                                 .brandSystem()
+                                 .getString(id)
+                                 .value_or(LocalizedString())
+                                 .value;
     theStage().removeChild(theStage().getChildByName(INSTANCE_NAME));
     if (!text.empty()) {
         theStage().addChild(create<Notice>(text));

@@ -63,13 +63,13 @@ unsigned BrandingManager::getPortalGroup() const {
     return system_ ? system_->portalGroup : 1;
 }
 
-LocalizedString BrandingManager::getLocalizedObject(std::string_view id,
-                                                    std::string_view group) const {
-    return system_ ? system_->getString(id, group) : LocalizedString();
+std::optional<LocalizedString> BrandingManager::getLocalizedObject(std::string_view id,
+                                                                   std::string_view group) const {
+    return system_ ? system_->getString(id, group) : std::nullopt;
 }
 
 std::string BrandingManager::getLocalizedString(std::string_view id, std::string_view group) const {
-    return getLocalizedObject(id, group).value;
+    return getLocalizedObject(id, group).value_or(LocalizedString()).value;
 }
 
 std::string BrandingManager::getCurrentLanguage() const {

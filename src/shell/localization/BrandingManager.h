@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,9 +44,9 @@ public:
     std::string getAddToSiteLink() const;
     unsigned getPortalGroup() const;
 
-    /// An unknown id has the empty text as its value.
-    LocalizedString getLocalizedObject(std::string_view id,
-                                       std::string_view group = GAME_GROUP) const;
+    /// Nothing for an unknown id; `getLocalizedString` then gives the empty text.
+    std::optional<LocalizedString> getLocalizedObject(std::string_view id,
+                                                      std::string_view group = GAME_GROUP) const;
     std::string getLocalizedString(std::string_view id, std::string_view group = GAME_GROUP) const;
     std::string getCurrentLanguage() const;
     void setLanguage(std::string_view code);

@@ -54,6 +54,10 @@ void TranslatedClip::init() {
     updateText();
 }
 
+std::optional<LocalizedString> TranslatedClip::translation(std::string_view id) const {
+    return kit().getLocalizedObject(id);
+}
+
 void TranslatedClip::stopFollowing() {
     removeEventListener(Event::REMOVED_FROM_STAGE, {this, &TranslatedClip::stopFollowing});
     kit().removeEventListenersOf(this);
@@ -89,15 +93,15 @@ std::string NewTransText::filledIn(std::string text) const {
 }
 
 void NewTransText::updateText() {
-    const LocalizedString text = kit().getLocalizedObject(field_->name());
-    if (text.value.empty()) {
+    const std::optional<LocalizedString> text = translation(field_->name());
+    if (!text) {
         return;
     }
     TextFormat format = usesTableFont(kit().getCurrentLanguage())
-                            ? inTableFont(drawnFormat_, text, 20)
+                            ? inTableFont(drawnFormat_, *text, 20)
                             : drawnFormat_;
     field_->setFormat(format);
-    field_->setText(filledIn(text.value));
+    field_->setText(filledIn(text->value));
 
     const double scale = std::min(field_->scaleX(), field_->scaleY());
     while (field_->textWidth() * scale > box_.width && format.size > MIN_SIZE) {
@@ -130,19 +134,20 @@ void NewTransText_v2::updateText() {
 
 void NewTransText_v2::replaceText() {
     const Ref<TextField> field = childAs<TextField>(0);
-    LocalizedString text = kit().getLocalizedObject(symbolName());
-    if (!field || text.value.empty()) {
+    std::optional<LocalizedString> text = translation(symbolName());
+    if (!field || !text) {
         return;
     }
-    if (!fuselo::contains(replaceAll(replaceAll(field->text(), "\r", ""), "\n", ""), text.value)) {
-        field->setText(text.value);
+    if (!fuselo::contains(replaceAll(replaceAll(field->text(), "\r", ""), "\n", ""), text->value)) {
+        field->setText(text->value);
     }
-    if (usesTableFont(currentFrameLabel())) {
-        if (text.fontName.empty()) {
-            text.fontName = "game arial";
+    // A single blank is set as it stands, in the font that was drawn.
+    if (usesTableFont(currentFrameLabel()) && text->value != " ") {
+        if (text->fontName.empty()) {
+            text->fontName = "game arial";
         }
-        field->setFormat(inTableFont(field->format(), text, 19));
-        field->setText(text.value);
+        field->setFormat(inTableFont(field->format(), *text, 19));
+        field->setText(text->value);
     }
 }
 

@@ -1,19 +1,26 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/TextFormat.h"
+#include "platform/services/LocalizedString.h"
 #include "shell/localization/BrandingComponent.h"
 
 namespace fuselo {
 
 /// A clip whose first child is a text field that follows the player's language until the clip
-/// leaves the stage. An id that the tables lack keeps the text that was drawn.
+/// leaves the stage. An id that the tables lack keeps the text that was drawn; an empty text in the
+/// table is a text like any other.
 class TranslatedClip : public BrandingComponent {
 protected:
     void init() override;
     virtual void updateText() = 0;
+
+    /// The kit's text for the id.
+    virtual std::optional<LocalizedString> translation(std::string_view id) const;
 
 private:
     void stopFollowing();
@@ -39,7 +46,9 @@ private:
 };
 
 /// Takes its id from its symbol's name, and has a frame drawn for each locale, labelled with its
-/// code. The frame "ot-OT" serves all others, with a text from the table.
+/// code. The frame "ot-OT" serves all others, with a text from the table; a drawn text that already
+/// holds the table's stays, so the empty text changes nothing there. Russian and Turkish frames
+/// take the table's text in the table's font, unless that text is a single blank.
 class NewTransText_v2 : public TranslatedClip {
     void symbolBuilt() override;
     void updateText() override;
