@@ -94,11 +94,15 @@ void S_AbstractItem::deleProp() {
 }
 
 void S_AbstractItem::throwFrom(Point start, double seconds) {
+    throwFrom(start, cornerOf(cell() + Cell{0, 1}), seconds);
+}
+
+void S_AbstractItem::throwFrom(Point start, Point landing, double seconds) {
     removeFromMap();
     game->view->addDisplay(display());
     display()->setPosition(start);
 
-    const Point way = cornerOf(cell() + Cell{0, 1}) - start;
+    const Point way = landing - start;
     Tween(display(), seconds)
         .physics(Accessor::x(), way.x / seconds)
         .physics(Accessor::y(), way.y / seconds - GRAVITY * seconds / 2, GRAVITY)

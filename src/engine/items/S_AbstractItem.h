@@ -41,8 +41,9 @@ public:
     void reAddToMap();
 
     /// Flies the icon in an arc from a point of the map to its cell, where it lands after that
-    /// time.
+    /// time: on the cell's lower left corner, or on the point given.
     void throwFrom(Point start, double seconds);
+    void throwFrom(Point start, Point landing, double seconds);
 
     void dispose() override;
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/gameEngine/GridGeometry.h"
 #include "engine/items/S_AbstractItem.h"
 #include "engine/maps/center/S_BathroomCenter.h"
 #include "engine/maps/center/S_GardenCenter.h"
+#include "platform/tween/Tween.h"
 #include "support/MatchFixture.h"
 
 namespace fuselo {
@@ -50,6 +52,44 @@ TEST(Garden, ThrowsTwoPropsEveryTenSecondsUnlessTheArenaIsFull) {
     match.host.runSeconds(15);
     EXPECT_EQ(takeable().size(), 2U);
     EXPECT_EQ(match.takeSoundCount("sound_flower"), 2);
+}
+
+TEST(Garden, APropComesDownJustAboveWhereItThenLiesToBeTaken) {
+    MatchFixture match({.mode = "kill", .bare = true});
+    match.make<S_GardenCenter>(Cell{7, 8});
+    S_Map& map = match.map();
+    const auto flying = [&] {
+        return map.findCells([&](Cell c) { return map.getProp(c) && !map.getProp(c)->isExist; });
+    };
+    ASSERT_TRUE(match.host.runUntil([&] { return flying().size() == 2; }, 12));
+    const std::vector<Cell> targets = flying();
+
+    // The flights end here, and the hand-over waits for the match's clock.
+    tweens().advance(2);
+    std::vector<Point> landings;
+    for (const Cell cell : targets) {
+        const auto display = map.getProp(cell)->display();
+        EXPECT_EQ(display->parent(), &match.view());
+        landings.push_back(display->position());
+        EXPECT_NEAR(landings.back().x, 30 * cell.x, 1e-9);
+        EXPECT_NEAR(landings.back().y, (30 * cell.y) + 25, 1e-9);
+    }
+
+    match.host.runSeconds(1.5);
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        const Cell cell = targets[index];
+        S_AbstractItem* prop = map.getProp(cell);
+        ASSERT_TRUE(prop && prop->isExist);
+        const auto display = prop->display();
+        EXPECT_EQ(display->parent(), match.view().floorContainer());
+        EXPECT_EQ(display->position(), cornerOf(cell) + Point(0, 20));
+        const double drop = display->y() + MatchView::FLOOR_Y - landings[index].y;
+        EXPECT_LE(std::abs(drop), 2) << "the prop hops when it can be taken";
+
+        match.place(0, cell);
+        match.frames(2);
+        EXPECT_FALSE(map.getProp(cell)) << "not taken";
+    }
 }
 
 TEST(Garden, ThrowsNothingFromAnEmptyBag) {

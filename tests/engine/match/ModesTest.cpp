@@ -14,6 +14,7 @@
 #include "platform/formats/Xml.h"
 #include "platform/services/VexaGamesServices.h"
 #include "platform/storage/Storage.h"
+#include "platform/tween/Tween.h"
 #include "shell/Root.h"
 #include "shell/vexaSystemTool/VexaSetting.h"
 #include "support/MatchFixture.h"
@@ -244,6 +245,15 @@ TEST(BlockHit, ADeathCostsOnlyTheCoinsThatAreReallyThrown) {
         match.player(0).setModePoint(test.coins);
         match.kill(0);
         EXPECT_EQ(match.player(0).modePoint(), test.coins - test.thrown);
+
+        // The flights end here, and the hand-over waits for the match's clock.
+        tweens().advance(1);
+        for (const Cell cell : test.free) {
+            if (const S_AbstractItem* coin = match.map().getProp(cell)) {
+                EXPECT_NEAR(coin->display()->x(), 30 * cell.x, 1e-9);
+                EXPECT_NEAR(coin->display()->y(), 30 * (cell.y + 1), 1e-9) << "lands at its foot";
+            }
+        }
 
         const auto takeable = [&] {
             return std::ranges::count_if(test.free, [&](Cell cell) {

@@ -19,6 +19,9 @@ namespace {
 constexpr double OPEN_SECONDS = 1;
 constexpr double SHORTEST_FLIGHT_SECONDS = 0.8;
 
+/// A prop comes down close to where it then lies, so that it does not hop when it can be taken.
+constexpr Point PROP_LANDING{0, 25};
+
 using Quarter = std::vector<Cell>;
 
 /// Clockwise from the top left.
@@ -95,7 +98,7 @@ void S_GardenCenter::throwProps() {
     }
     for (const Cell target : chooseTargets(S_AbstractMoveObject::getAllEmptyPositions(map))) {
         S_AbstractItem* prop = makeItem(game, pickAtRandom(game->mapPropArr), target);
-        prop->throwFrom(cornerOf(gridCell()),
+        prop->throwFrom(cornerOf(gridCell()), cornerOf(target) + PROP_LANDING,
                         SHORTEST_FLIGHT_SECONDS + std::abs(randomReal() - 0.5));
     }
 }
