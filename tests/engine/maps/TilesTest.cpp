@@ -82,6 +82,40 @@ TEST_F(Tiles, ABoardThrowsTwoCellsOrAfterFiveSecondsFour) {
     EXPECT_TRUE(canWalk());
 }
 
+TEST_F(Tiles, ABoardCountsAfterItsRobotCheckOnceItHasThrown) {
+    const Cell board{5, 5};
+    const auto isTrapped = [&](int slot) { return state(slot) == RobotState::TRAPPED; };
+    const auto landing = [&](int slot) {
+        match.frames(45);
+        return (match.robot(slot).view->position() - cornerOf(board)).x / 30;
+    };
+    {
+        // Until then the count comes first, and a robot that arrives as it runs out flies far.
+        auto* tile = match.make<S_DivingBoard>(board, Direction::RIGHT);
+        match.frames(S_DivingBoard::TIME_FOR_CHANGE - 1);
+        match.place(0, board);
+        EXPECT_EQ(landing(0), 4);
+        tile->dispose();
+    }
+    match.make<S_DivingBoard>(board, Direction::RIGHT);
+    match.place(1, board);
+    match.frames(1);
+    ASSERT_TRUE(isTrapped(1));
+    // One that waits flies as soon as the board has swung back; that throw is not counted.
+    match.place(2, board);
+    const int swing = framesUntil([&] { return isTrapped(2); });
+    ASSERT_GT(swing, 1);
+
+    // The count stands at 1, and the second swing lasts as long as the first. The robot arrives
+    // in the 199th frame after it, as the count reaches the switch.
+    match.frames(swing - 1 + S_DivingBoard::TIME_FOR_CHANGE - 2);
+    match.place(0, board);
+    EXPECT_EQ(landing(0), 2) << "the board switched before it threw";
+    // It switches as soon as it has swung back.
+    match.place(0, board);
+    EXPECT_EQ(landing(0), 4);
+}
+
 TEST_F(Tiles, ABoardThrowsARiderWithItsRideAndWaitsOutAPause) {
     makeItem(&match.game(), "S_CarProp", {1, 1});
     match.frames(3);

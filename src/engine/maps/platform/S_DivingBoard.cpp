@@ -24,6 +24,8 @@ constexpr double CLIP_Y = 10;
 
 void S_DivingBoard::init() {
     S_AbstractPlatform::init();
+    steps_.add({this, &S_DivingBoard::countDown});
+    steps_.add({this, &S_DivingBoard::throwRobots});
     game->gameEngine->addEngineHandler({this, &S_DivingBoard::runEngine});
 }
 
@@ -56,18 +58,17 @@ void S_DivingBoard::showSetting(std::size_t setting) {
     mainContainer->addChild(clips_[setting]);
 }
 
-void S_DivingBoard::runEngine() {
-    if (swinging_) {
-        return;
-    }
+void S_DivingBoard::countDown() {
     if (++frames_ >= TIME_FOR_CHANGE) {
         frames_ = 0;
         showSetting(1 - setting_);
     }
-    throwRobots();
 }
 
 void S_DivingBoard::throwRobots() {
+    if (swinging_) {
+        return;
+    }
     for (S_AbstractRobot* robot : map->getRobot(gridCell())) {
         if (!robot->isDead()) {
             game->make<BoardFlight>(robot, gridCell(), direction_, THROW_CELLS[setting_]);
@@ -75,6 +76,7 @@ void S_DivingBoard::throwRobots() {
         }
     }
     if (swinging_) {
+        steps_.remove({this, &S_DivingBoard::countDown});
         playSound("sound_string");
         clips_[setting_]->setCurrentFrame(REST_FRAME);
         clips_[setting_]->play();
@@ -82,12 +84,14 @@ void S_DivingBoard::throwRobots() {
 }
 
 void S_DivingBoard::rest() {
+    steps_.add({this, &S_DivingBoard::countDown});
     swinging_ = false;
     clips_[setting_]->stopAtFrame(REST_FRAME);
 }
 
 void S_DivingBoard::dispose() {
     game->gameEngine->removeEngine({this, &S_DivingBoard::runEngine});
+    steps_.clear();
     for (const auto& clip : clips_) {
         removeClip(clip);
     }

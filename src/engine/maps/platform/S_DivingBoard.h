@@ -4,6 +4,7 @@
 
 #include "engine/maps/platform/S_AbstractPlatform.h"
 #include "foundation/data/Direction.h"
+#include "platform/core/HandlerList.h"
 
 namespace fuselo {
 
@@ -26,7 +27,8 @@ private:
     void addMap() override;
     void setDisplay() override;
     void showSetting(std::size_t setting);
-    void runEngine();
+    void runEngine() { steps_.runAll(); }
+    void countDown();
     void throwRobots();
     void rest();
 
@@ -35,7 +37,11 @@ private:
     std::size_t setting_ = 0;
     int frames_ = 0;
 
-    /// The board neither throws nor counts while it swings.
+    /// The count and the robot check. The count stops while the board swings, and from its first
+    /// throw on it comes after the check.
+    HandlerList steps_;
+
+    /// The board throws nothing while it swings.
     bool swinging_ = false;
 };
 
