@@ -39,7 +39,6 @@ void ClipButton::followMouse(bool follow) {
         return;
     }
     btn_->addEventListener(MouseEvent::MOUSE_DOWN, {this, &ClipButton::downHandle});
-    btn_->addEventListener(MouseEvent::MOUSE_UP, {this, &ClipButton::overHandle});
     btn_->addEventListener(MouseEvent::MOUSE_OVER, {this, &ClipButton::overHandle});
     btn_->addEventListener(MouseEvent::MOUSE_OUT, {this, &ClipButton::outHandle});
 }

@@ -37,7 +37,7 @@ private:
     bool enable_ = true;
 };
 
-/// A push button. It looks pressed for as long as it is held.
+/// A push button. Once pressed it keeps the pressed look until the pointer leaves it.
 class Button : public ClipButton {
 public:
     explicit Button(Ref<Clip> clip) : ClipButton(std::move(clip)) {}

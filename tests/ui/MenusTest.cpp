@@ -58,7 +58,7 @@ TEST_F(MenusTest, StartUpLeadsThroughTheLoadingScreenAndAShortSplashToTheMenuAnd
     EXPECT_THAT(heard(), ElementsAre("uiMusic", "menuTouch"));
 }
 
-TEST_F(MenusTest, TheSwitchesAndTheSocialButtonLookHoveredAndPressed) {
+TEST_F(MenusTest, TheSwitchesAndTheSocialButtonLookPressedUntilThePointerLeaves) {
     for (const auto* path : {"sound.look", "music.look", "quality.look", "facebookBtn"}) {
         hover(path);
         std::vector looks{frame(path)};
@@ -68,7 +68,7 @@ TEST_F(MenusTest, TheSwitchesAndTheSocialButtonLookHoveredAndPressed) {
         looks.push_back(frame(path));
         hover("startGame");
         looks.push_back(frame(path));
-        EXPECT_THAT(looks, ElementsAre(2, 3, 2, 1)) << path;
+        EXPECT_THAT(looks, ElementsAre(2, 3, 3, 1)) << path;
     }
 }
 
