@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/commands/S_RobotDeadCommand.h"
 #include "engine/gameEngine/S_AbstractPlayer.h"
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/match/S_GameController.h"
@@ -186,6 +187,37 @@ TEST_F(MatchScreensTest, TheEndOverlayCallsBackOnceAfterThreeSecondsUnlessDispos
     EXPECT_THAT(calls, ElementsAre("winAnimation"));
     EXPECT_THAT(screens(), ElementsAre("Art_UI_Interface"));
     EXPECT_EQ(game().view->endCartoon(), nullptr);
+}
+
+TEST_F(MatchScreensTest, ALevelDecidedAgainComesToItsResultThreeSecondsAfterTheFirstDecision) {
+    const auto resultAfterThreeSeconds = [this](double secondsDecided) {
+        host->runSeconds(2.95 - secondsDecided);
+        EXPECT_THAT(screens(), Not(Contains("Art_UI_Level_Complete")));
+        host->runSeconds(0.1);
+        EXPECT_EQ(topScreen(), "Art_UI_Level_Complete");
+    };
+    goToCharacterSelect();
+    startLevel();
+    // Each death after the first decides again in the same frame, before the overlay's tween has
+    // stepped: the clip plays on by itself.
+    for (S_AbstractRobot* robot : std::vector(game().robots)) {
+        game().make<S_RobotDeadCommand>(robot)->execute();
+    }
+    waitFor("loseAnimation");
+    host->runSeconds(1);
+    EXPECT_GT(frame("loseAnimation"), 1);
+    resultAfterThreeSeconds(1);
+    EXPECT_TRUE(find("restartBtn"));
+
+    startLevel("restartBtn");
+    game().modeController->win();
+    host->runSeconds(1);
+    game().modeController->lose();
+    const int reached = frame("winAnimation");
+    host->runSeconds(1);
+    EXPECT_EQ(frame("winAnimation"), reached);
+    resultAfterThreeSeconds(2);
+    EXPECT_TRUE(find("nextLevelBtn"));
 }
 
 TEST_F(MatchScreensTest, AWinPaysBothPlayersPointsIntoTheStarsOnDiskAndALossPaysNothing) {

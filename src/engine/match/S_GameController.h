@@ -62,6 +62,7 @@ public:
     /// handle the pause screen and the music.
     void gamePause();
     void gameResume();
+    bool isPaused() const { return isPaused_; }
 
     /// The robot's death has played out; the mode decides what follows.
     void deleRobot(S_AbstractRobot* robot);

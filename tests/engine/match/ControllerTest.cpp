@@ -2,7 +2,7 @@
 
 #include "engine/commands/S_HVDirection.h"
 #include "engine/match/S_GameInterface.h"
-#include "engine/match/gameMode/S_IGameMode.h"
+#include "engine/match/gameMode/S_AbstractGameMode.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameModel.h"
 #include "platform/input/Input.h"
@@ -183,22 +183,26 @@ TEST(Pause, LeadsToTheMainMenuFromWhichAnotherGameStarts) {
     }
 }
 
-TEST(LevelEnd, IsDecidedOnceAndASecondDecisionLeavesTheOverlaysTweenRunning) {
+TEST(LevelEnd, IsDecidedOnceThoughEachLaterWinOrLossEndsEveryTweenAndPauses) {
     MatchFixture match({.bare = true});
-    match.game().modeController->win();
+    auto& mode = dynamic_cast<S_AbstractGameMode&>(*match.game().modeController);
+    mode.draw();
     bool played = false;
     Tween::delayedCall(1, {match.screens.get(), [&] { played = true; }}).start();
-    match.game().modeController->lose();
-    match.game().modeController->win();
-    match.game().modeController->timeOut();
+    mode.timeOut();
+    EXPECT_FALSE(match.game().isPaused());
+    mode.lose();
+    EXPECT_TRUE(match.game().isPaused());
+    mode.win();
 
     match.frames(1);
     match.press(Key::SPACE);
     EXPECT_TRUE(match.map().getBomb({1, 1}).empty());
     match.host.runSeconds(10);
-    EXPECT_TRUE(played);
-    EXPECT_THAT(match.screens->overlays, ElementsAre("winAnimation"));
+    EXPECT_FALSE(played);
+    EXPECT_THAT(match.screens->overlays, ElementsAre("drawAnimation"));
     EXPECT_EQ(match.screens->results.size(), 1U);
+    EXPECT_EQ(match.screens->results[0].code, GameResult::LEVEL_WIN);
 }
 
 TEST(LevelEnd, DuringAShakePutsTheViewBackAndAllowsTheNextShake) {

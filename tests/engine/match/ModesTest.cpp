@@ -137,12 +137,26 @@ TEST(Modes, GiveShieldsAtEasyAndTimedPropsFromTheSixtiethSecond) {
     }
 }
 
-TEST(Modes, ADrawCountsAsAWinUnderItsOwnOverlay) {
-    MatchFixture match;
-    dynamic_cast<S_AbstractGameMode&>(*match.game().modeController).draw();
-    EXPECT_TRUE(match.game().isGameOver);
-    EXPECT_EQ(match.awaitResult(), GameResult::LEVEL_WIN);
-    EXPECT_THAT(match.screens->overlays, ElementsAre("drawAnimation"));
+TEST(Modes, EndALevelUnderTheirOwnOverlayAndOnlyADrawLeavesTheMatchUnpaused) {
+    struct Case {
+        void (S_AbstractGameMode::*decide)();
+        const char* overlay;
+        GameResult result;
+        bool paused;
+    };
+    const Case cases[] = {
+        {&S_AbstractGameMode::win, "winAnimation", GameResult::LEVEL_WIN, true},
+        {&S_AbstractGameMode::lose, "loseAnimation", GameResult::LEVEL_RESTART, true},
+        {&S_AbstractGameMode::draw, "drawAnimation", GameResult::LEVEL_WIN, false}};
+    for (const Case& expected : cases) {
+        MatchFixture match;
+        auto& mode = dynamic_cast<S_AbstractGameMode&>(*match.game().modeController);
+        (mode.*expected.decide)();
+        EXPECT_TRUE(match.game().isGameOver);
+        EXPECT_EQ(match.game().isPaused(), expected.paused) << expected.overlay;
+        EXPECT_EQ(match.awaitResult(), expected.result);
+        EXPECT_THAT(match.screens->overlays, ElementsAre(expected.overlay));
+    }
 }
 
 TEST(Arcade, IsWonWithTheLastOpponentAndLostWithTheLastHuman) {

@@ -123,23 +123,27 @@ void S_AbstractGameMode::judgeByTarget() {
 }
 
 void S_AbstractGameMode::win() {
-    decide(true, "winAnimation");
+    decide(true, true, "winAnimation");
 }
 
 void S_AbstractGameMode::lose() {
-    decide(false, "loseAnimation");
+    decide(false, true, "loseAnimation");
 }
 
 void S_AbstractGameMode::draw() {
-    decide(true, "drawAnimation");
+    decide(true, false, "drawAnimation");
 }
 
-void S_AbstractGameMode::decide(bool won, std::string_view overlay) {
+void S_AbstractGameMode::decide(bool won, bool pause, std::string_view overlay) {
+    // Deciding a level again still ends every tween and pauses, but brings no second overlay or
+    // result. The overlay's three seconds run on the clock, so the level goes on all the same.
+    tweens().killAll();
+    if (pause) {
+        game_->gamePause();
+    }
     if (std::exchange(gameEnded_, true)) {
         return;
     }
-    tweens().killAll();
-    game_->gamePause();
     game_->gameStop();
     playJingle(won);
     playOverlay(overlay,

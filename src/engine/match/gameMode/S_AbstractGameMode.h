@@ -25,7 +25,7 @@ public:
     void win() override;
     void lose() override;
 
-    /// Ends the level like a win, under another overlay.
+    /// Ends the level like a win, under another overlay, and without pausing the match.
     void draw();
 
     void timeOut() override;
@@ -68,7 +68,7 @@ protected:
     S_GameController* game_;
 
 private:
-    void decide(bool won, std::string_view overlay);
+    void decide(bool won, bool pause, std::string_view overlay);
     void playJingle(bool won);
     void playOverlay(std::string_view symbol, const Handler& onEnd);
     void judgeHandler();
