@@ -22,6 +22,9 @@ struct GlowFilter {
 };
 
 /// A glow from the object's edge inwards. Position 0 of the gradient is far inside, 1 the edge.
+/// The glow is moved by `distance` (measured as `blur` is) along `angle`, so that it reaches
+/// further in on the side that it moves from and leaves the side that it moves to; a negative
+/// distance moves it the other way.
 struct InnerGlowFilter {
     struct Stop {
         double position = 0;
@@ -32,6 +35,9 @@ struct InnerGlowFilter {
     std::vector<Stop> stops;
     double blur = 4;
     double strength = 1;
+    double distance = 0;
+    /// In degrees, clockwise from the x axis as y points down.
+    double angle = 45;
 };
 
 using Filter = std::variant<ColorMatrixFilter, GlowFilter, InnerGlowFilter>;

@@ -33,7 +33,7 @@ void addTo(Fingerprint& fingerprint, const GlowFilter& filter) {
 }
 
 void addTo(Fingerprint& fingerprint, const InnerGlowFilter& filter) {
-    fingerprint.addNumbers(filter.blur, filter.strength);
+    fingerprint.addNumbers(filter.blur, filter.strength, filter.distance, filter.angle);
     for (const auto& stop : filter.stops) {
         fingerprint.add(stop.color).addNumbers(stop.position, stop.alpha);
     }

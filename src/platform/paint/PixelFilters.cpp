@@ -84,6 +84,34 @@ std::vector<float> blurredOpacity(const Surface& image, double blurPixels) {
     return values;
 }
 
+/// The values as they read from `shift` pixels away: each one takes its value from the point
+/// that lies `shift` before it, between pixels by the four around it; beyond the edge they are 0.
+std::vector<float> shifted(std::vector<float> values, int width, int height, Point shift) {
+    if (shift == Point{}) {
+        return values;
+    }
+    const auto at = [&](int x, int y) {
+        return x >= 0 && x < width && y >= 0 && y < height ? values[y * width + x] : 0.0F;
+    };
+    const double left = std::floor(-shift.x);
+    const double top = std::floor(-shift.y);
+    const auto across = static_cast<float>(-shift.x - left);
+    const auto down = static_cast<float>(-shift.y - top);
+    const int fromX = static_cast<int>(left);
+    const int fromY = static_cast<int>(top);
+    std::vector<float> result(values.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int u = x + fromX;
+            const int v = y + fromY;
+            const float upper = at(u, v) * (1 - across) + at(u + 1, v) * across;
+            const float lower = at(u, v + 1) * (1 - across) + at(u + 1, v + 1) * across;
+            result[y * width + x] = upper * (1 - down) + lower * down;
+        }
+    }
+    return result;
+}
+
 Pixel gradientAt(const std::vector<InnerGlowFilter::Stop>& stops, double position) {
     const auto colorOf = [](const auto& stop) { return Pixel::of(stop.color, stop.alpha); };
     const auto next =
@@ -126,7 +154,10 @@ void apply(const Surface& image, const InnerGlowFilter& filter, double scale) {
     if (filter.stops.empty()) {
         return;
     }
-    const auto depth = blurredOpacity(image, filter.blur * scale);
+    const double moved = filter.distance * scale;
+    const double turn = toRadians(filter.angle);
+    const auto depth = shifted(blurredOpacity(image, filter.blur * scale), image.width(),
+                               image.height(), {moved * std::cos(turn), moved * std::sin(turn)});
     changePixels(image, [&](Pixel pixel, std::size_t index) {
         const Pixel glow = gradientAt(filter.stops, (1 - depth[index]) * filter.strength);
         return glow * pixel.alpha + pixel * (1 - glow.alpha);

@@ -91,6 +91,56 @@ TEST(Painters, ShowTheSameScene) {
     EXPECT_LE(largestDistance(*cairo, *sceneFrom(true)), 8);
 }
 
+/// A red square from (70, 45) to (130, 105) with a blue inner glow that is clear far inside.
+Ref<Bitmap> innerGlowFrom(bool gpu, double distance, double angle) {
+    HeadlessHost host({.gpu = gpu});
+    theStage().resize(200, 150);
+    const auto shape = square({0, 0, 60, 60}, 0xFF0000);
+    shape->setPosition(70, 45);
+    shape->setFilters({InnerGlowFilter{.stops = {{0, 0x0000FF, 0}, {1, 0x0000FF, 1}},
+                                       .blur = 8,
+                                       .distance = distance,
+                                       .angle = angle}});
+    theStage().addChild(shape);
+    host.runFrames(2);
+    return host.screenshot();
+}
+
+unsigned blueOf(std::uint32_t pixel) {
+    return pixel & 0xFFU;
+}
+
+TEST(Painters, MoveAnInnerGlowByItsDistanceAlongItsAngle) {
+    struct Case {
+        double distance;
+        double angle;
+        Point glowing;
+        Point plain;
+    };
+    // The glow leaves the side that it moves to, and reaches far in from the other.
+    const std::array cases{Case{20, 0, {80, 75}, {128, 75}}, Case{20, 90, {100, 55}, {100, 103}},
+                           Case{-20, 60, {122, 97}, {73, 48}}};
+    for (const auto& [distance, angle, glowing, plain] : cases) {
+        const auto cairo = innerGlowFrom(false, distance, angle);
+        const auto at = [&](Point point) {
+            return cairo->pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+        };
+        EXPECT_GT(blueOf(at(glowing)), 200U) << distance << " at " << angle;
+        EXPECT_EQ(at(plain), 0xFFFF0000U) << distance << " at " << angle;
+        EXPECT_LE(largestDistance(*cairo, *innerGlowFrom(true, distance, angle)), 8);
+    }
+
+    // Unmoved, it lies evenly along every edge, whatever its angle.
+    const auto still = innerGlowFrom(false, 0, 60);
+    EXPECT_EQ(largestDistance(*still, *innerGlowFrom(false, 0, 0)), 0);
+    for (const int inside : {0, 2, 6}) {
+        EXPECT_EQ(blueOf(still->pixel(70 + inside, 75)) > 0, inside < 6) << inside;
+        EXPECT_EQ(still->pixel(70 + inside, 75), still->pixel(129 - inside, 75)) << inside;
+        EXPECT_EQ(still->pixel(100, 45 + inside), still->pixel(100, 104 - inside)) << inside;
+    }
+    EXPECT_EQ(still->pixel(100, 75), 0xFFFF0000U);
+}
+
 TEST(SoftwarePainter, RepaintsOnlyWhatChangedAndLeavesNoTraces) {
     HeadlessHost host;
     showScene();
