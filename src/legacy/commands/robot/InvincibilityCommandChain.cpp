@@ -31,7 +31,7 @@ InnerGlowFilter rainbowAt(int frame) {
     constexpr double ALPHA = 0.8;
     const int slide = 1 - frame % 2;
     const int turns = (frame + 1) / 2;
-    InnerGlowFilter glow{.stops = {}, .blur = 18, .strength = 1};
+    InnerGlowFilter glow{.stops = {}, .blur = 18, .strength = 1, .distance = -20, .angle = 60};
     for (int i = 0; i < std::ssize(RAINBOW); ++i) {
         glow.stops.push_back(
             {std::max(0, i - slide) * BAND, RAINBOW[(i + turns) % RAINBOW.size()], ALPHA});
