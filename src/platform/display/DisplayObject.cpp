@@ -1,5 +1,8 @@
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/display/Stage.h"
 #include "platform/input/Input.h"
 #include "platform/paint/Composite.h"
@@ -94,20 +97,32 @@ void DisplayObject::setMatrix(const Matrix& matrix) {
 void DisplayObject::takeApart() const {
     matrixOnly_ = false;
     const Matrix& matrix = matrix_;
-    transform_ = {.x = matrix.tx, .y = matrix.ty, .scaleX = matrix.a, .scaleY = matrix.d};
-    if (matrix.isUpright()) {
-        return;
-    }
-    transform_.scaleX = std::hypot(matrix.a, matrix.b);
-    transform_.scaleY = std::hypot(matrix.c, matrix.d);
-    const double turnOfX = std::atan2(matrix.b, matrix.a);
-    const double turnOfY = std::atan2(-matrix.c, matrix.d);
-    if (std::abs(turnOfX - turnOfY) < 1e-4) {
-        transform_.rotation = turnOfX;
-    } else {
-        transform_.skewX = turnOfY;
-        transform_.skewY = turnOfX;
-    }
+    const auto alike = [](double one, double other) {
+        return one - 1e-4 < other && other < one + 1e-4;
+    };
+    // The scale of a column and the angle by which it turns, from 0 to pi. `sine` is the sine of
+    // that angle as the column's second number has it. A column of zeros has no angle.
+    const auto column = [&](double first, double second, double sine) {
+        double scale = std::hypot(first, second);
+        if (scale == 0) {
+            return std::pair{0.0, 0.0};
+        }
+        const auto angle = [&] { return std::acos(std::clamp(first / scale, -1.0, 1.0)); };
+        if (!alike(second, sine * scale * std::sin(angle()))) {
+            scale = -scale;
+        }
+        return std::pair{scale, angle()};
+    };
+    const auto [scaleX, turnOfX] = column(matrix.a, matrix.b, 1);
+    const auto [scaleY, turnOfY] = column(matrix.d, matrix.c, -1);
+    transform_.x = matrix.tx;
+    transform_.y = matrix.ty;
+    transform_.scaleX = scaleX;
+    transform_.scaleY = scaleY;
+    const bool turnsAlike = alike(turnOfY, turnOfX);
+    transform_.rotation = turnsAlike ? turnOfY : 0;
+    transform_.skewX = turnsAlike ? 0 : turnOfY;
+    transform_.skewY = turnsAlike ? 0 : turnOfX;
 }
 
 Matrix DisplayObject::globalMatrix() const {

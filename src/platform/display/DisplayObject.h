@@ -84,7 +84,11 @@ public:
     /// From the object's own space to its parent's.
     const Matrix& matrix() const { return matrix_; }
 
-    /// Takes the matrix apart into position, scale and skews, and clears the pivot.
+    /// Shows the object by this matrix, and reads from it the position (its tx and ty, whatever
+    /// the pivot, which stays), each column's scale and the angle from 0 to pi by which it turns:
+    /// a column that turns the other way has a negative scale. Columns that turn alike give the
+    /// rotation, others the skews. So a turn by -pi/2 reads as a turn by pi/2 at scale -1, and a
+    /// mirror as a skew by pi. Changing any of those then shows the object by them again.
     void setMatrix(const Matrix& matrix);
 
     Matrix globalMatrix() const;

@@ -66,6 +66,67 @@ TEST_F(DisplayList, BoundsFollowPivotTurnAndMirroring) {
     EXPECT_EQ(object->hitTest({100, 50}), nullptr);
 }
 
+TEST_F(DisplayList, ReadsAMatrixAsScalesAndAnglesFromZeroToPi) {
+    struct Case {
+        const char* what;
+        Matrix matrix;
+        Transform reading;
+    };
+    const double cos25 = std::cos(2.5);
+    const double sin25 = std::sin(2.5);
+    const std::array cases{
+        Case{"a quarter turn", {0, 1, -1, 0, 5, 6}, {.x = 5, .y = 6, .rotation = PI / 2}},
+        Case{
+            "a quarter turn back", {0, -1, 1, 0}, {.scaleX = -1, .scaleY = -1, .rotation = PI / 2}},
+        Case{"a turn beyond a quarter",
+             {2 * cos25, 2 * sin25, -3 * sin25, 3 * cos25},
+             {.scaleX = 2, .scaleY = 3, .rotation = 2.5}},
+        Case{"that turn back",
+             {2 * cos25, -2 * sin25, 3 * sin25, 3 * cos25},
+             {.scaleX = -2, .scaleY = -3, .rotation = PI - 2.5}},
+        Case{"two skews",
+             {2 * std::cos(0.5), 2 * std::sin(0.5), -3 * std::sin(0.3), 3 * std::cos(0.3)},
+             {.scaleX = 2, .scaleY = 3, .skewX = 0.3, .skewY = 0.5}},
+        Case{"a mirror", {-2, 0, 0, 3}, {.scaleX = 2, .scaleY = 3, .skewY = PI}},
+        Case{"upside down", {1, 0, 0, -1}, {.skewX = PI}},
+        Case{"squashed flat", {0, 0, 0, 2}, {.scaleX = 0, .scaleY = 2}},
+    };
+    const auto object = box("box", {0, 0, 40, 20});
+    for (const auto& [what, matrix, reading] : cases) {
+        object->setMatrix(matrix);
+        EXPECT_EQ(object->matrix(), matrix) << what;
+        const Transform& read = object->transform();
+        for (const auto& [name, field] :
+             std::initializer_list<std::pair<const char*, double Transform::*>>{
+                 {"x", &Transform::x},
+                 {"y", &Transform::y},
+                 {"scaleX", &Transform::scaleX},
+                 {"scaleY", &Transform::scaleY},
+                 {"rotation", &Transform::rotation},
+                 {"skewX", &Transform::skewX},
+                 {"skewY", &Transform::skewY}}) {
+            EXPECT_NEAR(read.*field, reading.*field, 1e-9) << what << ": " << name;
+        }
+        // Shown by its fields again, it stands where the matrix put it.
+        const Matrix again = read.matrix();
+        for (const auto& [given, shown] : {std::pair{matrix.a, again.a},
+                                           {matrix.b, again.b},
+                                           {matrix.c, again.c},
+                                           {matrix.d, again.d}}) {
+            EXPECT_NEAR(shown, given, 1e-9) << what;
+        }
+    }
+
+    // The pivot stays, and counts again once a field changes.
+    object->setTransform({.pivotX = 10, .pivotY = 4});
+    object->setMatrix(Matrix::translation(50, 7));
+    EXPECT_EQ(object->x(), 50);
+    EXPECT_EQ(object->pivotX(), 10);
+    EXPECT_EQ(object->matrix().tx, 50);
+    object->setScaleY(2);
+    EXPECT_EQ(object->matrix(), (Matrix{1, 0, 0, 2, 40, -1}));
+}
+
 TEST_F(DisplayList, StageEventsReachEveryDescendantOnce) {
     const auto outer = create<Container>();
     const auto inner = box("inner", {0, 0, 1, 1});
