@@ -35,15 +35,24 @@ S_RobotStunCommand::S_RobotStunCommand(S_AbstractRobot* robot) : robot_(robot) {
 }
 
 void S_RobotStunCommand::showStars() {
-    IGame& view = *robot_->game->view;
-    const DisplayObject& head = *robot_->view->currentArmature()->getBone("head")->display();
     stars_ = startClip("stun_animation", 1);
-    stars_->setPosition(robot_->view->xPos() + HALF_CELL,
-                        pointIn(*view.viewContainer(), head, HEAD_POINT).y - STARS_ABOVE_HEAD);
-    view.addDisplay(stars_);
+    placeStars();
+    robot_->game->view->addDisplay(stars_);
+}
+
+void S_RobotStunCommand::placeStars() {
+    const auto& figure = robot_->view->currentArmature();
+    if (!figure) {
+        return;
+    }
+    const DisplayObject& head = *figure->getBone("head")->display();
+    const Point above = pointIn(*robot_->game->view->viewContainer(), head, HEAD_POINT);
+    stars_->setPosition(robot_->view->xPos() + HALF_CELL, above.y - STARS_ABOVE_HEAD);
 }
 
 void S_RobotStunCommand::execute() {
+    // The robot stands still, but whatever moves it meanwhile takes the stars along.
+    placeStars();
     if (++frames_ >= STUN_TIME) {
         robot_->setState(RobotState::NORMAL);
         robot_->controller->release();

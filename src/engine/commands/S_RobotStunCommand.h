@@ -16,6 +16,7 @@ public:
 
 private:
     void showStars();
+    void placeStars();
     void release() override;
 
     S_AbstractRobot* robot_;

@@ -36,6 +36,14 @@ constexpr bool isAttackAble(RobotState state) {
     return isDeadAble(state) || state == RobotState::INVINCIBLE;
 }
 
+/// Whether a robot in this state is held without input until the state itself ends, whatever
+/// else ends meanwhile.
+constexpr bool takesInputAway(RobotState state) {
+    return state == RobotState::DEAD || state == RobotState::TRAPPED ||
+           state == RobotState::VEHICLE_DESTROY || state == RobotState::STUN ||
+           state == RobotState::FALL;
+}
+
 constexpr bool isMoveAble(RobotState state) {
     return state == RobotState::NORMAL || state == RobotState::INVINCIBLE ||
            state == RobotState::VEHICLE_DESTROY;

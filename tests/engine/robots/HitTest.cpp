@@ -176,6 +176,23 @@ TEST(Stun, TheStarsStandAtTheSameHeightInAnEnlargedWindow) {
     EXPECT_NEAR(starsHeight(), plain, 1e-6);
 }
 
+TEST(Stun, TheStarsStayOverARobotThatLosesItsRideAndWalksOnMeanwhile) {
+    Bout bout;
+    bout.give("S_CarProp");
+    bout.game().make<S_RobotStunCommand>(&bout.hero());
+    const auto stars = bout.view().children().back();
+    const auto headroom = [&] { return bout.position().y - stars->y(); };
+    strikeRobot(&bout.hero());
+    bout.framesUntil([&] { return bout.state() == RobotState::INVINCIBLE; }, 100);
+    const double onFoot = headroom();
+
+    bout.walk(Direction::DOWN, 30);
+    ASSERT_GT(bout.hero().view->cell().y, Bout::MIDDLE.y);
+    EXPECT_EQ(stars->parent(), &bout.view());
+    EXPECT_EQ(stars->x(), bout.position().x + 15);
+    EXPECT_NEAR(headroom(), onFoot, 8) << "the stars bob with the walking head, no more";
+}
+
 TEST(Ice, CarriesARobotOffTheCellAndRefusesItsWeaponMeanwhile) {
     Bout bout;
     bout.give("S_HammerProp");

@@ -302,6 +302,64 @@ TEST(Weapon, ThatIsReplacedWhileIdleDoesNotFreeAStunnedRobot) {
     EXPECT_FALSE(bout.canWalk());
 }
 
+/// A stun that comes in mid-attack holds the robot for all its five seconds, though the attack ends
+/// meanwhile. Each weapon is tried in a mode where the robot holds it; "" is the mode's own.
+class StunInMidAttack : public testing::TestWithParam<std::tuple<const char*, const char*>> {
+protected:
+    void arm() {
+        if (!weapon.empty()) {
+            bout.give(weapon);
+        }
+    }
+
+    const std::string mode = std::get<0>(GetParam());
+    const std::string weapon = std::get<1>(GetParam());
+    Bout bout{{.mode = mode}};
+};
+
+const std::tuple<const char*, const char*> STUNNED_ATTACKERS[] = {
+    {"arcade", "S_HammerProp"},     {"kill", ""},
+    {"arcade", "S_BoxingProp"},     {"soccer", ""},
+    {"arcade", "S_FlamerProp"},     {"arcade", "S_TerminalHammerProp"},
+    {"arcade", "S_LighteningProp"}, {"arcade", "S_LaserGunProp"}};
+
+INSTANTIATE_TEST_SUITE_P(, StunInMidAttack, testing::ValuesIn(STUNNED_ATTACKERS),
+                         [](const auto& info) {
+                             const std::string weapon = std::get<1>(info.param);
+                             return weapon.empty() ? std::string(std::get<0>(info.param)) + "Own"
+                                                   : weapon;
+                         });
+
+TEST_P(StunInMidAttack, KeepsTheRobotStillUnderItsStarsUntilItsEnd) {
+    constexpr int STUN_FRAMES = 200;
+    constexpr int STUN_AFTER = 2;
+    arm();
+    bout.fire();
+    const int attackFrames = bout.framesUntil([&] { return !bout.isFrozen(); });
+    ASSERT_GT(attackFrames, STUN_AFTER);
+    ASSERT_LT(attackFrames, STUN_FRAMES - 20) << "the attack must end within the stun";
+
+    arm();
+    bout.fire();
+    bout.frames(STUN_AFTER);
+    bout.game().make<S_RobotStunCommand>(&bout.hero());
+    const auto stars = bout.view().children().back();
+    theInput().keyDown(Key::LEFT);
+    const Point still = bout.position();
+    for (int frame = 1; frame < STUN_FRAMES; ++frame) {
+        bout.frames(1);
+        ASSERT_EQ(bout.position(), still) << "frame " << frame << " of the stun";
+        ASSERT_TRUE(bout.isFrozen() && bout.state() == RobotState::STUN) << "frame " << frame;
+        ASSERT_EQ(stars->parent(), &bout.view());
+        ASSERT_EQ(stars->x(), still.x + 15);
+    }
+    bout.frames(1);
+    const Handler walksLeft{bout.hero().controller, &S_RobotController::moveLeft};
+    EXPECT_EQ(bout.hero().moveFunc, walksLeft) << "the robot walks on with the key that it holds";
+    EXPECT_EQ(bout.state(), RobotState::NORMAL);
+    EXPECT_FALSE(stars->parent());
+}
+
 /// Each attack is cut off early and late, in each of the ways that can happen.
 class InterruptedAttack : public testing::TestWithParam<std::tuple<const char*, int>> {
 protected:

@@ -75,9 +75,4 @@ void S_TerminalHammerCommand::clearPlay() {
     SwingCommand::clearPlay();
 }
 
-bool S_TerminalHammerCommand::releasesRobot() const {
-    const RobotState state = robot_->model->state;
-    return state == RobotState::NORMAL || state == RobotState::INVINCIBLE;
-}
-
 }  // namespace fuselo

@@ -23,7 +23,6 @@ private:
     void setNodeDangerous(Cell from);
     void makeWavePoint(Point point);
     void clearPlay() override;
-    bool releasesRobot() const override;
 
     bool isStart_ = false;
     Point start_;

@@ -21,16 +21,11 @@ void WeaponPlayCommand::finish() {
     }
 }
 
-bool WeaponPlayCommand::releasesRobot() const {
-    return robot_->model->state != RobotState::FALL;
-}
-
 void WeaponPlayCommand::release() {
     clearPlay();
     weapon_->weaponPlayCommand = nullptr;
-    if (releasesRobot()) {
-        weapon_->shootEnd();
-    }
+    // A stun or a fall that came meanwhile keeps the robot; the controller refuses to start it.
+    weapon_->shootEnd();
 }
 
 }  // namespace fuselo

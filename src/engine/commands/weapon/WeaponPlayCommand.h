@@ -21,9 +21,6 @@ protected:
     /// Takes away what the attack shows and marks.
     virtual void clearPlay() = 0;
 
-    /// False where another command holds the robot and will see to it.
-    virtual bool releasesRobot() const;
-
     void release() override;
 
     S_AbstractWeapon* const weapon_;

@@ -86,8 +86,7 @@ void S_RobotController::robot_addBoomHandler() {
 }
 
 bool S_RobotController::mayRestart() const {
-    return !robot_->isDisposed() && model_->state != RobotState::DEAD &&
-           model_->state != RobotState::TRAPPED && model_->state != RobotState::VEHICLE_DESTROY;
+    return !robot_->isDisposed() && !takesInputAway(model_->state);
 }
 
 void S_RobotController::robotMoveStop() {
