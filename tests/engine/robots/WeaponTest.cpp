@@ -302,6 +302,37 @@ TEST(Weapon, ThatIsReplacedWhileIdleDoesNotFreeAStunnedRobot) {
     EXPECT_FALSE(bout.canWalk());
 }
 
+TEST(Weapon, BothHammersCallOffABlowWhoseFigureIsOffTheDisplayList) {
+    const Cell ahead = Bout::MIDDLE + getStep(Direction::RIGHT);
+    for (const auto& [weapon, sound] :
+         {std::pair{"S_HammerProp", "sound_hammer"},
+          std::pair{"S_TerminalHammerProp", "sound_TerminalHammer"}}) {
+        Bout bout;
+        bout.give(weapon);
+        bout.face(Direction::RIGHT);
+        bout.frames(1);
+        bout.place(0, Bout::MIDDLE);
+        bout.box(ahead);
+        bout.takeSoundCount(sound);
+
+        // Another way is shown than the robot faces, so the hand that would swing is not.
+        bout.hero().view->updateRobotDisplay(Direction::UP, false);
+        const int displays = bout.displayCount();
+        bout.fire();
+        EXPECT_FALSE(bout.isFrozen()) << weapon;
+        EXPECT_EQ(bout.takeSoundCount(sound), 1) << weapon;
+        bout.frames(60);
+        EXPECT_TRUE(bout.map().getBox(ahead)) << weapon;
+        EXPECT_TRUE(bout.burningCells().empty()) << weapon;
+        EXPECT_EQ(bout.hero().weaponObj()->currentUseNum(), 0) << weapon;
+        EXPECT_EQ(bout.displayCount(), displays) << weapon;
+
+        bout.hero().view->updateRobotDisplay(Direction::RIGHT);
+        bout.attack();
+        EXPECT_FALSE(bout.map().getBox(ahead)) << weapon << " swings again once its figure shows";
+    }
+}
+
 /// A stun that comes in mid-attack holds the robot for all its five seconds, though the attack ends
 /// meanwhile. Each weapon is tried in a mode where the robot holds it; "" is the mode's own.
 class StunInMidAttack : public testing::TestWithParam<std::tuple<const char*, const char*>> {

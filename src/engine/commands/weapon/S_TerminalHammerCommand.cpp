@@ -25,7 +25,9 @@ constexpr double SLAM_SECONDS = 0.35;
 
 S_TerminalHammerCommand::S_TerminalHammerCommand(S_AbstractWeapon* hammer) : SwingCommand(hammer) {
     swingHammer("sound_TerminalHammer", SLAM_SECONDS);
-    robot_->inEnginerArr->addCommand(this);
+    if (!isDisposed()) {
+        robot_->inEnginerArr->addCommand(this);
+    }
 }
 
 void S_TerminalHammerCommand::land() {

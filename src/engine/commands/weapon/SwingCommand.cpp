@@ -6,7 +6,10 @@
 #include "engine/gameEngine/robot/S_AbstractRobot.h"
 #include "engine/gameEngine/robot/S_RobotView.h"
 #include "engine/items/weapons/HandFitting.h"
+#include "engine/match/IGame.h"
 #include "engine/match/MatchScreens.h"
+#include "engine/match/S_GameController.h"
+#include "foundation/tool/SpriteProxy.h"
 #include "platform/art/Definitions.h"
 #include "platform/skeleton/WorldClock.h"
 
@@ -33,6 +36,14 @@ void SwingCommand::swing(std::string_view animation, std::string_view landingEve
 }
 
 void SwingCommand::swingHammer(std::string_view sound, double knockSeconds) {
+    hand_ = &weaponHand(*robot_->view, facing_);
+    if (!topContainer()) {
+        // The hand's figure is off the display list: the blow is called off before it starts,
+        // and the robot is free at once, with its hammer unused.
+        playSound(sound);
+        dispose();
+        return;
+    }
     swing("play", "hit", robot_->model->isRiding() ? RIDING_TIME_SCALE : ON_FOOT_TIME_SCALE);
     const double delaySeconds = secondsToLanding() - knockSeconds;
     if (delaySeconds > 0) {
@@ -56,8 +67,21 @@ double SwingCommand::secondsToLanding() const {
     return (landing->frame - 1) / definition.framesPerSecond / armature_->timeScale();
 }
 
+Container* SwingCommand::topContainer() const {
+    const Container* floor = game_.view->floorContainer();
+    for (Container* inner = hand_->socket().get(); inner; inner = inner->parent()) {
+        if (inner->parent() == floor) {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
 void SwingCommand::lift(bool inFront) {
-    const auto whole = robot_->view->outermostDisplay();
+    Container* whole = topContainer();
+    if (!whole) {
+        return;
+    }
     holder_ = create<Container>();
     holder_->setMatrix(hand_->socket()->globalMatrix().then(whole->globalMatrix().inverted()));
     holder_->addChild(armature_->display());
@@ -90,6 +114,9 @@ void SwingCommand::movementChange(AnimationEvent& event) {
 void SwingCommand::clearPlay() {
     lateSound_.kill();
     const auto armature = std::exchange(armature_, nullptr);
+    if (!armature) {
+        return;
+    }
     armature->removeEventListenersOf(this);
     armature->play("normal");
     worldClock().remove(armature);

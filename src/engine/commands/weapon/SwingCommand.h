@@ -20,10 +20,12 @@ protected:
     void swing(std::string_view animation, std::string_view landingEvent, double timeScale = 1);
 
     /// Lifts the weapon out of the hand, where it is, so that it can be drawn in front of the whole
-    /// robot and its ride, or behind them. The frame events "top" and "bottom" choose.
+    /// robot and its ride, or behind them. The frame events "top" and "bottom" choose. Nothing is
+    /// lifted from a figure that is off the display list.
     void lift(bool inFront = true);
 
     /// Both hammers swing alike, and twice as fast on foot. They take the robot's arm with them.
+    /// When the hand's figure is off the display list, the blow is called off at once.
     /// Their sound is made for the swing on foot, whose blow falls `knockSeconds` into it; on a
     /// ride it starts that much later, so that its knock still comes with the blow.
     void swingHammer(std::string_view sound, double knockSeconds);
@@ -39,6 +41,9 @@ private:
     void frameEvent(AnimationEvent& event);
     void movementChange(AnimationEvent& event);
     void setDepth(bool inFront);
+
+    /// The hand's ancestor that stands in the floor layer: the robot's figure, or its ride's.
+    Container* topContainer() const;
     double secondsToLanding() const;
 
     Bone* hand_ = nullptr;
