@@ -114,6 +114,12 @@ void Watchdog::lookAtRobot(const S_AbstractRobot& robot, Spells& spells) {
     const bool free = isMoveAble(state) && robot.interactiveController->hearsAllKeys();
     const Point position = robot.view->position();
     const bool stands = std::exchange(spells.position, position) == position;
+    const bool stunned = state == RobotState::STUN;
+    const bool wasStunned = std::exchange(spells.stunned, stunned);
+
+    if (stunned && wasStunned && !stands) {
+        throw Error(describe(robot) + " moves while stunned");
+    }
 
     if (lasts(alive && !free, spells.held, HELD_SECONDS)) {
         throw Error(describe(robot) + " is frozen");

@@ -31,6 +31,7 @@ private:
         int dead = 0;
         int still = 0;
         Point position;
+        bool stunned = false;
     };
 
     void look();
