@@ -82,7 +82,7 @@ TEST(Garden, APropComesDownJustAboveWhereItThenLiesToBeTaken) {
         ASSERT_TRUE(prop && prop->isExist);
         const auto display = prop->display();
         EXPECT_EQ(display->parent(), match.view().floorContainer());
-        EXPECT_EQ(display->position(), cornerOf(cell) + Point(0, 20));
+        EXPECT_EQ(display->position(), (cornerOf(cell) + Point{0, 20}));
         const double drop = display->y() + MatchView::FLOOR_Y - landings[index].y;
         EXPECT_LE(std::abs(drop), 2) << "the prop hops when it can be taken";
 
