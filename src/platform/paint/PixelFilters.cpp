@@ -71,35 +71,49 @@ std::vector<float> blurRows(const std::vector<float>& values, int width, int hei
     return turned;
 }
 
-std::vector<float> blurredOpacity(const Surface& image, double blurPixels) {
-    const int width = image.width();
-    const int height = image.height();
+int blurRadius(double blurPixels) {
+    return std::max(1, static_cast<int>(std::lround(blurPixels / 4)));
+}
+
+/// The opacity blurred as over the whole picture, on the image grown by `margin` clear pixels
+/// on every side. Two box passes carry it `2 * blurRadius` pixels beyond the ink and no further.
+std::vector<float> blurredOpacity(const Surface& image, double blurPixels, int margin = 0) {
+    const int width = image.width() + 2 * margin;
+    const int height = image.height() + 2 * margin;
     std::vector<float> values(static_cast<std::size_t>(width) * height);
-    std::transform(image.pixels(), image.pixels() + values.size(), values.begin(),
-                   [](std::uint32_t pixel) { return Pixel::unpack(pixel).alpha; });
-    const int radius = std::max(1, static_cast<int>(std::lround(blurPixels / 4)));
+    for (int y = 0; y < image.height(); ++y) {
+        const std::uint32_t* row = image.pixels() + static_cast<std::size_t>(y) * image.width();
+        std::transform(row, row + image.width(), values.begin() + (y + margin) * width + margin,
+                       [](std::uint32_t pixel) { return Pixel::unpack(pixel).alpha; });
+    }
+    const int radius = blurRadius(blurPixels);
     for (int pass = 0; pass < 2; ++pass) {
         values = blurRows(blurRows(values, width, height, radius), height, width, radius);
     }
     return values;
 }
 
-/// The values as they read from `shift` pixels away: each one takes its value from the point
-/// that lies `shift` before it, between pixels by the four around it; beyond the edge they are 0.
-std::vector<float> shifted(std::vector<float> values, int width, int height, Point shift) {
-    if (shift == Point{}) {
+/// The image's part of a field grown by `margin`, as it reads from `shift` pixels away: each
+/// pixel takes its value from the point that lies `shift` before it, between pixels by the four
+/// around it; beyond the grown field the values are 0.
+std::vector<float> shifted(std::vector<float> values, int width, int height, int margin,
+                           Point shift) {
+    if (shift == Point{} && margin == 0) {
         return values;
     }
+    const int grownWidth = width + 2 * margin;
     const auto at = [&](int x, int y) {
-        return x >= 0 && x < width && y >= 0 && y < height ? values[y * width + x] : 0.0F;
+        return x >= 0 && x < grownWidth && y >= 0 && y < height + 2 * margin
+                   ? values[y * grownWidth + x]
+                   : 0.0F;
     };
     const double left = std::floor(-shift.x);
     const double top = std::floor(-shift.y);
     const auto across = static_cast<float>(-shift.x - left);
     const auto down = static_cast<float>(-shift.y - top);
-    const int fromX = static_cast<int>(left);
-    const int fromY = static_cast<int>(top);
-    std::vector<float> result(values.size());
+    const int fromX = static_cast<int>(left) + margin;
+    const int fromY = static_cast<int>(top) + margin;
+    std::vector<float> result(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int u = x + fromX;
@@ -156,8 +170,12 @@ void apply(const Surface& image, const InnerGlowFilter& filter, double scale) {
     }
     const double moved = filter.distance * scale;
     const double turn = toRadians(filter.angle);
-    const auto depth = shifted(blurredOpacity(image, filter.blur * scale), image.width(),
-                               image.height(), {moved * std::cos(turn), moved * std::sin(turn)});
+    // A moved glow reads the blur from beyond the image's edge too, where it fades out as it
+    // would over the whole picture; unmoved, it reads only within the image.
+    const int margin = moved == 0 ? 0 : 2 * blurRadius(filter.blur * scale);
+    const auto depth =
+        shifted(blurredOpacity(image, filter.blur * scale, margin), image.width(), image.height(),
+                margin, {moved * std::cos(turn), moved * std::sin(turn)});
     changePixels(image, [&](Pixel pixel, std::size_t index) {
         const Pixel glow = gradientAt(filter.stops, (1 - depth[index]) * filter.strength);
         return glow * pixel.alpha + pixel * (1 - glow.alpha);

@@ -141,7 +141,13 @@ TEST_F(LegacyPickUp, InvincibilityKillsByTouchOnceItGlows) {
     EXPECT_EQ(hero->player->killNum(), 1);
 
     frames(400);
-    EXPECT_EQ(hero->view->mc->filters().size(), 1);
+    ASSERT_EQ(hero->view->mc->filters().size(), 1);
+    // The rainbow glows in from the lower right and leaves the upper left.
+    const auto* glow = std::get_if<InnerGlowFilter>(&hero->view->mc->filters().front());
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->distance, -20);
+    EXPECT_EQ(glow->angle, 60);
+    EXPECT_EQ(glow->blur, 18);
     EXPECT_EQ(hero->model->state, RobotState::INVINCIBLE);
     frames(1);
     EXPECT_TRUE(hero->view->mc->filters().empty());

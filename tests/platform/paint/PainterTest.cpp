@@ -141,6 +141,38 @@ TEST(Painters, MoveAnInnerGlowByItsDistanceAlongItsAngle) {
     EXPECT_EQ(still->pixel(100, 75), 0xFFFF0000U);
 }
 
+TEST(Painters, FadeAMovedInnerGlowSmoothlyWhereItReadsFromBeyondTheFigure) {
+    struct Case {
+        double distance;
+        double angle;
+        int row;
+    };
+    // The glow's own gradient: the steepest step of the unmoved glow in from the square's edge.
+    const auto still = innerGlowFrom(false, 0, 0);
+    int steepest = 0;
+    for (int x = 70; x < 80; ++x) {
+        steepest = std::max(steepest, distance(still->pixel(x, 75), still->pixel(x + 1, 75)));
+    }
+    ASSERT_GT(steepest, 20);
+
+    // Along each row the glow reads from beyond the square's left or right edge on one side of
+    // a point and from within the square on the other.
+    const std::array cases{Case{20, 0, 75}, Case{-20, 60, 80}};
+    for (const auto& [moved, angle, row] : cases) {
+        const auto cairo = innerGlowFrom(false, moved, angle);
+        const auto gpu = innerGlowFrom(true, moved, angle);
+        for (int x = 70; x < 129; ++x) {
+            for (const auto& picture : {cairo, gpu}) {
+                EXPECT_LE(distance(picture->pixel(x, row), picture->pixel(x + 1, row)),
+                          steepest + 2)
+                    << moved << " at " << angle << ", x " << x;
+            }
+            EXPECT_LE(distance(cairo->pixel(x, row), gpu->pixel(x, row)), 8)
+                << moved << " at " << angle << ", x " << x;
+        }
+    }
+}
+
 TEST(SoftwarePainter, RepaintsOnlyWhatChangedAndLeavesNoTraces) {
     HeadlessHost host;
     showScene();
