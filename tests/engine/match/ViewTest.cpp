@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,49 @@ TEST(View, SortsTheFloorByRowAndWithinAPixelByColumn) {
         order += child->name();
     }
     EXPECT_EQ(order, "abcd");
+}
+
+TEST(View, SortsAFloorOfManyChildrenWhoseRowsFormACycleAndKeepsTiesInTheirOrder) {
+    MatchFixture match;
+    SpriteProxy& floor = *match.view().floorContainer();
+    floor.removeChildren();
+    const auto add = [&](const std::string& name, Point place) {
+        const auto child = create<Container>();
+        child->setName(name);
+        child->setPosition(place);
+        floor.addChild(child);
+    };
+    // Each of the chain is within a pixel of its neighbours, so they go by column, but more than
+    // a pixel from the next but one: the order goes round in a circle. Ties are spread among them.
+    constexpr int CHAIN = 24;
+    int tieCount = 0;
+    for (int link = CHAIN - 1; link >= 0; --link) {
+        add("c" + std::to_string(link), {300.0 - 10 * link, 100 + 0.6 * link});
+        if (link % 4 == 0) {
+            add("t" + std::to_string(tieCount++), {40, 104});
+        }
+    }
+    match.frames(5);
+
+    std::vector<std::string> ties;
+    std::set<std::string> names;
+    const auto& children = floor.children();
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        const DisplayObject& child = *children[index];
+        names.insert(child.name());
+        if (child.name().starts_with('t')) {
+            ties.push_back(child.name());
+        }
+        if (index > 0) {
+            const DisplayObject& before = *children[index - 1];
+            const double lower = std::trunc(child.y() - before.y());
+            EXPECT_TRUE(lower > 0 || (lower == 0 && std::trunc(child.x() - before.x()) >= 0))
+                << before.name() << " is drawn before " << child.name();
+        }
+    }
+    EXPECT_EQ(std::ssize(children), CHAIN + tieCount);
+    EXPECT_EQ(names.size(), children.size());
+    EXPECT_EQ(ties, (std::vector<std::string>{"t0", "t1", "t2", "t3", "t4", "t5"}));
 }
 
 TEST(View, TheGpuViewportFollowsTheWindow) {
