@@ -27,6 +27,10 @@ std::vector<const ParticleSystem*> emittersOf(const MatchFixture& match) {
     return emitters;
 }
 
+bool isBurst(const ParticleSystem* emitter) {
+    return static_cast<const PDParticleSystem*>(emitter)->dropMode && emitter->numParticles() > 50;
+}
+
 /// The green channel in the middle of each cell.
 std::vector<double> sample(MatchFixture& match, const std::vector<Cell>& cells) {
     const auto picture = match.host.screenshot();
@@ -152,10 +156,6 @@ TEST(Fireworks, RiseOverTheCastleAndBurstOnlyOnTheGpu) {
     ASSERT_EQ(emittersOf(match).size(), 1U);
     const double launchY = emittersOf(match)[0]->emitterY;
 
-    const auto isBurst = [](const ParticleSystem* emitter) {
-        return static_cast<const PDParticleSystem*>(emitter)->dropMode &&
-               emitter->numParticles() > 50;
-    };
     ASSERT_TRUE(
         match.host.runUntil([&] { return std::ranges::any_of(emittersOf(match), isBurst); }, 4));
     const auto emitters = emittersOf(match);
@@ -174,6 +174,28 @@ TEST(Fireworks, TrailsCutOffByTheLevelsEndDoNotBlockTheNextLevel) {
         match.awaitResult();
         match.nextLevel();
         EXPECT_TRUE(emittersOf(match).empty());
+    }
+}
+
+TEST(Fireworks, AGameThatEndsInMidBurstIsClearedAndTheNextGameFiresAgain) {
+    MatchFixture match({.gpu = true});
+    for (int game = 1; game <= 2; ++game) {
+        S_ParticleManager& particles = *match.view().particle();
+        particles.startFireWorkParticle(200, 300, 260);
+        ASSERT_TRUE(
+            match.host.runUntil([&] { return std::ranges::any_of(emittersOf(match), isBurst); }, 4))
+            << "game " << game;
+        particles.startFireWorkParticle(200, 300, 260);
+        match.frames(5);
+        ASSERT_EQ(emittersOf(match).size(), 2U) << "game " << game;
+
+        match.game().dispose();
+        match.frames(2);
+        EXPECT_FALSE(match.screens->game);
+        if (game == 1) {
+            match.startGame();
+            EXPECT_TRUE(emittersOf(match).empty());
+        }
     }
 }
 
