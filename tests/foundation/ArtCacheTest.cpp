@@ -149,5 +149,21 @@ TEST(MapTile, CentresEachDesignOnItsCellsBottomEdgeInRowsOfSix) {
     EXPECT_EQ(sheet.bitmapData->pixel(2 * (35 + 5), 2 * (35 + 4)), 0xFFFF0000U);
 }
 
+TEST(MapTile, GrowsTheSheetForAGroupTallerThanOneSheetAndKeepsItsLastDesign) {
+    HeadlessHost host;
+    MapTile sheet;
+    // Four to a row, so the fifth row starts at 220 points and ends below 512 pixels.
+    for (int frame = 1; frame <= 16; ++frame) {
+        sheet.add(frame, block({0, 0, 50, 50}));
+    }
+    sheet.add(17, block({0, 0, 50, 50}, 0xFF0000));
+    sheet.layout();
+    sheet.generateBitmap(2);
+    EXPECT_EQ(sheet.bitmapData->height(), 2 * (220 + 50));
+    EXPECT_EQ(sheet.bitmapData->pixel(50, 2 * 268), 0xFFFF0000U);
+    const SpriteTexture& last = sheet.tiles.at(17);
+    EXPECT_EQ(last.display->pixel(50, 2 * 48), 0xFFFF0000U);
+}
+
 }  // namespace
 }  // namespace fuselo

@@ -1,10 +1,12 @@
-// Nothing checks a layout while the game runs, so every shipped one is built and checked here.
+// While the game runs a layout is checked only for its layers and codes, so every shipped one is
+// built and checked here.
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <set>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/gameEngine/GridGeometry.h"
 #include "engine/maps/S_Box.h"
@@ -18,6 +20,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Strings.h"
 #include "support/MatchFixture.h"
+#include "support/TemporaryFolder.h"
 
 namespace fuselo {
 
@@ -35,6 +38,33 @@ using CellTest = std::function<bool(Cell)>;
 std::string layoutName(const Choice& choice) {
     return concat("S_", std::get<0>(choice), "_CONFIG", std::to_string(std::get<1>(choice)));
 }
+
+/// The game's own assets but for one layout, whose text the test gives.
+struct AssetsWithLayout {
+    AssetsWithLayout(std::string_view name, std::string_view text) {
+        namespace fs = std::filesystem;
+        const fs::path arenas = fs::path(folder.path) / "arenas";
+        fs::create_directory(arenas);
+        for (const auto& entry : fs::directory_iterator(fs::absolute(assetPath()))) {
+            if (entry.path().filename() != "arenas") {
+                fs::create_symlink(entry.path(), folder.path / entry.path().filename());
+            }
+        }
+        for (const auto& entry : fs::directory_iterator(fs::absolute(assetPath("arenas")))) {
+            fs::create_symlink(entry.path(), arenas / entry.path().filename());
+        }
+        layout = arenas / concat(name, ".tmx");
+        fs::remove(layout);
+        writeFileSafely(layout, text);
+        setAssetFolder(folder.path);
+    }
+    AssetsWithLayout(const AssetsWithLayout&) = delete;
+    AssetsWithLayout& operator=(const AssetsWithLayout&) = delete;
+    ~AssetsWithLayout() { setAssetFolder(""); }
+
+    TemporaryFolder folder;
+    std::string layout;
+};
 
 /// The steps to every cell that can be reached.
 std::map<Cell, int> walkFrom(Cell start, const CellTest& passable) {
@@ -284,6 +314,32 @@ TEST(Layouts, TheTwoUnofferedArenasBuildTheirOneLayout) {
         MatchFixture match({.mode = "kill", .arena = arena});
         EXPECT_EQ(match.game().worldSet->layoutName(), concat("S_", arena, "_CONFIG1"));
         EXPECT_TRUE(match.map().isBlock({0, 0}));
+    }
+}
+
+TEST(Layouts, ABrokenOneIsAnErrorThatNamesItsFile) {
+    const std::string shipped = readFile(assetPath("arenas/S_Empty_CONFIG1.tmx"));
+    const auto changed = [&](std::string_view after, std::string_view from, std::string_view to) {
+        std::string text = shipped;
+        return text.replace(text.find(from, text.find(after)), from.size(), to);
+    };
+    const struct {
+        const char* fault;
+        std::string text;
+        const char* problem;
+    } broken[] = {
+        {"without its base layer", changed("", "name=\"base\"", "name=\"floor\""),
+         "no layer \"base\""},
+        {"with a code that the arena's table lacks", changed("name=\"organ\"", "0,", "100,"),
+         "unknown tile 100"},
+    };
+    for (const auto& [fault, text, problem] : broken) {
+        const AssetsWithLayout assets("S_Empty_CONFIG1", text);
+        MatchFixture match({.mode = "kill", .arena = "Empty", .load = false});
+        EXPECT_THAT([&] { match.finishLoading(); },
+                    testing::ThrowsMessage<DataError>(testing::AllOf(
+                        testing::StartsWith(assets.layout + ": "), testing::HasSubstr(problem))))
+            << fault;
     }
 }
 

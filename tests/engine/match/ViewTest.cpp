@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,10 @@ std::vector<const ParticleSystem*> emittersOf(const MatchFixture& match) {
         }
     }
     return emitters;
+}
+
+bool isBurst(const ParticleSystem* emitter) {
+    return static_cast<const PDParticleSystem*>(emitter)->dropMode && emitter->numParticles() > 50;
 }
 
 /// The green channel in the middle of each cell.
@@ -54,6 +60,49 @@ TEST(View, SortsTheFloorByRowAndWithinAPixelByColumn) {
         order += child->name();
     }
     EXPECT_EQ(order, "abcd");
+}
+
+TEST(View, SortsAFloorOfManyChildrenWhoseRowsFormACycleAndKeepsTiesInTheirOrder) {
+    MatchFixture match;
+    SpriteProxy& floor = *match.view().floorContainer();
+    floor.removeChildren();
+    const auto add = [&](const std::string& name, Point place) {
+        const auto child = create<Container>();
+        child->setName(name);
+        child->setPosition(place);
+        floor.addChild(child);
+    };
+    // Each of the chain is within a pixel of its neighbours, so they go by column, but more than
+    // a pixel from the next but one: the order goes round in a circle. Ties are spread among them.
+    constexpr int CHAIN = 24;
+    int tieCount = 0;
+    for (int link = CHAIN - 1; link >= 0; --link) {
+        add("c" + std::to_string(link), {300.0 - 10 * link, 100 + 0.6 * link});
+        if (link % 4 == 0) {
+            add("t" + std::to_string(tieCount++), {40, 104});
+        }
+    }
+    match.frames(5);
+
+    std::vector<std::string> ties;
+    std::set<std::string> names;
+    const auto& children = floor.children();
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        const DisplayObject& child = *children[index];
+        names.insert(child.name());
+        if (child.name().starts_with('t')) {
+            ties.push_back(child.name());
+        }
+        if (index > 0) {
+            const DisplayObject& before = *children[index - 1];
+            const double lower = std::trunc(child.y() - before.y());
+            EXPECT_TRUE(lower > 0 || (lower == 0 && std::trunc(child.x() - before.x()) >= 0))
+                << before.name() << " is drawn before " << child.name();
+        }
+    }
+    EXPECT_EQ(std::ssize(children), CHAIN + tieCount);
+    EXPECT_EQ(names.size(), children.size());
+    EXPECT_EQ(ties, (std::vector<std::string>{"t0", "t1", "t2", "t3", "t4", "t5"}));
 }
 
 TEST(View, TheGpuViewportFollowsTheWindow) {
@@ -107,10 +156,6 @@ TEST(Fireworks, RiseOverTheCastleAndBurstOnlyOnTheGpu) {
     ASSERT_EQ(emittersOf(match).size(), 1U);
     const double launchY = emittersOf(match)[0]->emitterY;
 
-    const auto isBurst = [](const ParticleSystem* emitter) {
-        return static_cast<const PDParticleSystem*>(emitter)->dropMode &&
-               emitter->numParticles() > 50;
-    };
     ASSERT_TRUE(
         match.host.runUntil([&] { return std::ranges::any_of(emittersOf(match), isBurst); }, 4));
     const auto emitters = emittersOf(match);
@@ -129,6 +174,28 @@ TEST(Fireworks, TrailsCutOffByTheLevelsEndDoNotBlockTheNextLevel) {
         match.awaitResult();
         match.nextLevel();
         EXPECT_TRUE(emittersOf(match).empty());
+    }
+}
+
+TEST(Fireworks, AGameThatEndsInMidBurstIsClearedAndTheNextGameFiresAgain) {
+    MatchFixture match({.gpu = true});
+    for (int game = 1; game <= 2; ++game) {
+        S_ParticleManager& particles = *match.view().particle();
+        particles.startFireWorkParticle(200, 300, 260);
+        ASSERT_TRUE(
+            match.host.runUntil([&] { return std::ranges::any_of(emittersOf(match), isBurst); }, 4))
+            << "game " << game;
+        particles.startFireWorkParticle(200, 300, 260);
+        match.frames(5);
+        ASSERT_EQ(emittersOf(match).size(), 2U) << "game " << game;
+
+        match.game().dispose();
+        match.frames(2);
+        EXPECT_FALSE(match.screens->game);
+        if (game == 1) {
+            match.startGame();
+            EXPECT_TRUE(emittersOf(match).empty());
+        }
     }
 }
 
