@@ -16,6 +16,8 @@ constexpr const char* LABELS = R"(
   <symbol name="page">
     <clip class="NewTransText" name="label">
       <text name="translation_52" y="100" width="150" height="60" size="28">drawn</text></clip>
+    <clip class="NewTransText" name="wide">
+      <text name="translation_52" y="200" width="600" height="60" size="28">drawn</text></clip>
     <clip class="NewTransText" name="unknown"><text name="translation_29">drawn</text></clip>
     <clip class="NewTransText" name="sliver"><text name="translation_52" width=".1"/></clip>
     <clip class="NewTransText" name="noField"><layer draw="dot"/></clip>
@@ -93,13 +95,17 @@ TEST_F(LanguageTest, ASystemLocaleFindsItsNearestLanguage) {
 
 TEST_F(LanguageTest, ALabelShrinksIntoItsBoxAndGrowsBack) {
     connect();
-    const auto field = show("page")->field("label.translation_52");
+    const auto page = show("page");
+    const auto field = page->field("label.translation_52");
+    const auto wide = page->field("wide.translation_52");
     const TextFormat english = field->format();
-    for (const char* code : {"ru-RU", "tr-TR", "fr-FR", "en-US"}) {
+    for (const auto& [code, wideSize] :
+         {std::pair{"ru-RU", 24.0}, {"tr-TR", 24.0}, {"fr-FR", 28.0}, {"en-US", 28.0}}) {
         kit().setLanguage(code);
         EXPECT_LE(field->textWidth(), 150) << code;
         EXPECT_GT(field->textWidth(), 130) << code;
         EXPECT_DOUBLE_EQ(field->y() + field->textHeight() / 2, 130) << code;
+        EXPECT_EQ(wide->format().size, wideSize) << code;
     }
     EXPECT_EQ(field->format(), english);
     EXPECT_EQ(show("page")->field("sliver.translation_52")->format().size, 1);
@@ -198,6 +204,32 @@ TEST_F(LanguageTest, BrandedClipsFillThemselvesOnlyWhenTheKitIsReady) {
     EXPECT_EQ(page->clip("logo")->childAs<Clip>(0)->getChildAt(0)->symbolName(), "BrandLogo");
     EXPECT_EQ(page->clip("rights")->getChildAt(0)->filters().size(), 1U);
     EXPECT_FALSE(kit().createComponent("Brand_LT"));
+}
+
+/// A component that the brand system cannot make.
+struct Unmakeable : Clip {
+    Unmakeable() { throw Error("this component is out of stock"); }
+};
+
+TEST_F(LanguageTest, WhatTheKitCannotMakeIsLeftOutAndAnAdvertWithoutItIsOverAtOnce) {
+    bindBrandingClasses();
+    theLibrary().bindClass<Unmakeable>("Unmakeable");
+    addTestArt(std::string(LABELS) + R"(<symbol name="BrandLogo" class="Unmakeable"/>)");
+    connect();
+    const auto logo = show("page")->clip("logo")->childAs<Clip>(0);
+    EXPECT_EQ(logo->numChildren(), 0);
+    EXPECT_TRUE(logo->visible());
+
+    // The services answered before the kit was made, so it never gets their brand system.
+    restart();
+    VexaSetting::instance().init(theStage(), "fuselo_6", false, Root::VEXA_ID(),
+                                 &Root::LANGUAGE_PACKAGE());
+    host->runFrames(2);
+    ASSERT_TRUE(services().isReady());
+    int adverts = 0;
+    kit().requestOnGameAd({wholeRun(), [&] { ++adverts; }});
+    EXPECT_EQ(adverts, 1);
+    EXPECT_FALSE(kit().isReady());
 }
 
 TEST_F(LanguageTest, EveryTextIsThereInEveryLanguageAndCanBeDrawn) {

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "platform/host/PageBridge.h"
 #include "platform/services/Links.h"
+#include "platform/services/Settings.h"
 #include "shell/GameSetting.h"
 #include "shell/display/Dispatcher.h"
 #include "shell/display/Menu.h"
@@ -21,6 +22,7 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 struct PortalTest : ShellTest {
     static Ref<GameSetting> setUp(const std::string& portal) {
@@ -104,6 +106,15 @@ TEST_F(PortalTest, OnlyARealWebAddressReachesTheBrowser) {
         openPage(address);
     }
     EXPECT_THAT(host->openedAddresses(), ElementsAre("https://example.org/?from=a.invalid"));
+
+    for (XmlElement& page : const_cast<XmlElement&>(theSettings().child("links")).children) {
+        page.rawText = "https://example.org/" + page.attribute("number");
+    }
+    LinkManager::instance().link(2);
+    LinkManager::instance().link(6);
+    LinkManager::instance().link(0);
+    EXPECT_THAT(host->openedAddresses(),
+                ElementsAre(testing::_, StartsWith("https://example.org/2?")));
 }
 
 TEST_F(PortalTest, TheFirstEditionsHaveAPageForEveryCountry) {

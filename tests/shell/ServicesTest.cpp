@@ -224,6 +224,23 @@ TEST_F(ServicesTest, AnUploadEndsInExactlyOneEvent) {
     EXPECT_THROW(newSender()->sendAvatar(nullptr, nullptr), Error);
 }
 
+TEST_F(ServicesTest, AReplyAfterItsTimeOutDecidesNoLaterUpload) {
+    connect();
+    const auto sender = newSender();
+    services().conditions.uploadDelaySeconds = 35;
+    sender->sendAvatar(nullptr, create<Bitmap>(150, 150));
+    host->runSeconds(31);
+    EXPECT_EQ(events, "-");
+
+    // The first reply comes at 35 s, while the second upload waits for one of its own.
+    services().conditions.uploads = Answer::Silence;
+    sender->sendAvatar(nullptr, create<Bitmap>(150, 150));
+    host->runSeconds(10);
+    EXPECT_EQ(events, "-");
+    host->runSeconds(25);
+    EXPECT_EQ(events, "--");
+}
+
 TEST_F(ServicesTest, AlbumPicturesShrinkIntoTheirBoxes) {
     connect();
     int id = 0;

@@ -175,6 +175,7 @@ TEST_F(StartUpTest, DestroyEndsThePollTheSplashAndTheTimeOut) {
     auto root = start();
     host->runFrames(2);
     root->destroy();
+    EXPECT_FALSE(theLoaderInfo().hasEventListener(Event::COMPLETE));
     VexaSetting::instance().destroy();
     log->lines.clear();
     host->runSeconds(20);

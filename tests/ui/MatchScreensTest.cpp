@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/VexaGamesServices.h"
 #include "platform/storage/Storage.h"
+#include "platform/tween/Tween.h"
 #include "shell/localization/BrandingManager.h"
 #include "ui/GameEndCartoon.h"
 #include "ui/ScreenTest.h"
@@ -171,8 +172,10 @@ TEST_F(MatchScreensTest, TheEndOverlayCallsBackOnceAfterThreeSecondsUnlessDispos
         return create<GameEndCartoon>(
             &game(), symbol, Handler{wholeRun(), [&, symbol] { calls.push_back(symbol); }});
     };
+    const int running = tweens().activeCount();
     const auto disposed = request("loseAnimation");
     disposed->dispose();
+    EXPECT_EQ(tweens().activeCount(), running);
     game().view->setEndCartoon(request("winAnimation"));
     const auto refused = request("Art_timeUp");
     refused->resume();
