@@ -48,6 +48,13 @@ TEST_F(CandyMachine, PutsOutOnTimeAndWaitsForAClearExit) {
 }
 
 TEST_F(CandyMachine, MakesBombsOfTheDifficultyAndNothingFromAnEmptyPool) {
+    // Here it makes only pick-ups, and its exit is off the track, so they would stay.
+    begin("kill");
+    setPool({});
+    make<ConveyorBelt>(Cell{3, 2})->setBeltTrack(1, {{10, 10}, {10, 11}});
+    frames(210);
+    EXPECT_THAT(pickUpCells(), IsEmpty());
+
     begin("arcade", "hard");
     setPool({});
     install();
