@@ -3,6 +3,7 @@
 #include "legacy/commands/robot/TryToKillCommand.h"
 #include "legacy/gameengine/gameMode/PacManMode.h"
 #include "legacy/items/TestRange.h"
+#include "legacy/maps/platform/AbstractPlatForm.h"
 
 namespace fuselo::legacy {
 namespace {
@@ -284,16 +285,31 @@ TEST_F(LegacyPickUp, RaceRidesSetTheSpeedForGoodBySideAndDifficulty) {
     }
 }
 
+// Off its lane, a hop without a run-up would never reach the row of its aim.
 TEST_F(LegacyPickUp, AFrogThatIsPushedAgainstAnObstacleDoesNotHop) {
-    begin();
-    give(hero, "HorseProp");
-    addBox({6, 5}, false);
-    hero->controller->rightAfoul(8);
-    frames(30);
-    EXPECT_EQ(hero->view->position(), cornerOf({5, 5}));
+    struct Case {
+        std::string_view obstacle;
+        double offLane;
+    };
+    for (const auto& [obstacle, offLane] : {Case{"box", 0}, Case{"hole", 10}}) {
+        SCOPED_TRACE(obstacle);
+        begin();
+        give(hero, "HorseProp");
+        if (obstacle == "box") {
+            addBox({6, 5}, false);
+        } else {
+            make<BlackHole>(Cell{6, 5}, 1);
+        }
+        const Point start = cornerOf({5, 5}) + Point{0, offLane};
+        hero->view->setPosition(start);
+        hero->updateRobotPosition();
+        hero->controller->rightAfoul(8);
+        frames(30);
+        EXPECT_EQ(hero->view->position(), start);
 
-    walk(DOWN, 20);
-    EXPECT_GT(hero->view->yN(), 5);
+        walk(DOWN, 20);
+        EXPECT_GT(hero->view->yN(), 5);
+    }
 }
 
 TEST_F(LegacyPickUp, ARevivalForgetsAnInvincibilityThatWasOnlyStarting) {

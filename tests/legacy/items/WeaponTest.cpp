@@ -16,7 +16,9 @@ namespace fuselo::legacy {
 namespace {
 
 using enum Direction;
+using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 using LegacyWeapon = TestRange;
 
@@ -271,13 +273,15 @@ TEST_F(LegacyWeapon, TheGrenadeNeedsAFreeCellTwoAhead) {
     ASSERT_TRUE(runUntil([&] { return map().getFire({5, 7}); }, 30));
     frames(20);
 
-    // A thrower that is carried to the edge meanwhile throws out of the arena.
+    // A thrower that is carried to the edge meanwhile throws out of the arena, and makes no bomb.
     fire();
     place(hero, {5, 13}, DOWN);
+    takeSounds();
     for (int frame = 0; frame < 30; ++frame) {
         frames(1);
         ASSERT_THAT(burningCells(), IsEmpty());
     }
+    EXPECT_THAT(takeSounds(), Not(Contains("bomb")));
     EXPECT_EQ(hero->view->weaponObj(), nullptr);
     EXPECT_EQ(grenade->aimMc->parent(), nullptr);
 }

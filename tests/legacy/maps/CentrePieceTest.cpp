@@ -48,6 +48,13 @@ TEST_F(CandyMachine, PutsOutOnTimeAndWaitsForAClearExit) {
 }
 
 TEST_F(CandyMachine, MakesBombsOfTheDifficultyAndNothingFromAnEmptyPool) {
+    // Here it makes only pick-ups, and its exit is off the track, so they would stay.
+    begin("kill");
+    setPool({});
+    make<ConveyorBelt>(Cell{3, 2})->setBeltTrack(1, {{10, 10}, {10, 11}});
+    frames(210);
+    EXPECT_THAT(pickUpCells(), IsEmpty());
+
     begin("arcade", "hard");
     setPool({});
     install();
@@ -63,7 +70,7 @@ TEST_F(CandyMachine, CarriesThingsRoundTheTurnAndSwallowsThemAtTheEnd) {
     install();
     Box* box = crate({5, 7});
     AbstractItem* item = pickUp(EXIT);
-    Bomb* bombs[] = {slowBomb({4, 6}), slowBomb({4, 6})};
+    Bomb* bombs[] = {slowBomb(EXIT), slowBomb(EXIT), slowBomb(EXIT)};
     frames(10);
     EXPECT_EQ(box->position(), (Point{160, 210}));
 
@@ -75,7 +82,16 @@ TEST_F(CandyMachine, CarriesThingsRoundTheTurnAndSwallowsThemAtTheEnd) {
 
     ASSERT_TRUE(host.runUntil([&] { return item->cell() == Cell{6, 7}; }, 4));
     EXPECT_NEAR(item->yPos(), 210, 0.5);
-    frames(45);
+
+    // The bombs of one cell ride as one, and vanish in the same frame.
+    ASSERT_NE(bombs[0]->container()->parent(), nullptr);
+    for (int frame = 0; frame < 45; ++frame) {
+        frames(1);
+        for (const Bomb* bomb : bombs) {
+            ASSERT_EQ(bomb->position(), bombs[0]->position()) << frame;
+            ASSERT_EQ(bomb->container()->parent(), bombs[0]->container()->parent()) << frame;
+        }
+    }
     EXPECT_THAT(pickUpCells(), IsEmpty());
     EXPECT_TRUE(map().isEmpty(END));
     EXPECT_EQ(game->getLayer(END.y, RowLayer::Floor)->numChildren(), 0);

@@ -146,6 +146,7 @@ TEST_F(OldBox, DropsOnlyWhereNoRobotStandsAndUpToTheCap) {
     smash({{9, 9}});
     setPool({});
     smash({{6, 3}});
+    EXPECT_THAT(map().getBomb({6, 3}), IsEmpty()) << "an empty pool gives nothing";
     EXPECT_THAT(map().getBomb({9, 9}), SizeIs(1));
     EXPECT_EQ(game->mapMaster->propCurrent(), 1);
 

@@ -146,6 +146,35 @@ TEST_F(EarlierAIStates, BombsACrateAndSurvivesButNotWithoutAWayOut) {
     EXPECT_FALSE(only("Box")->checkTransitions());
 }
 
+// Neither state restarts the guard for its walk. A walk that its first step calls off must still be
+// ended by the guard, even one that an earlier attack has stopped.
+TEST_F(EarlierAIStates, ABoxOrFollowWalkCancelledAtItsFirstStepEndsWithinTheGuardsTime) {
+    for (const char* name : {"Box", "Follow"}) {
+        SCOPED_TRACE(name);
+        startBare("arcade", {8, 4});
+        crate({13, 4});
+        place(human(), {13, 4});
+        auto* state = only<AbstractAttackState>(name);
+        state->enter();
+
+        // A strike in passing (here with no bomb left to lay) stops the guard until the flight,
+        // and giving up at the same step calls the flight off.
+        bot()->setBombNum(bot()->allowBomb());
+        state->attack();
+        state->onCancel();
+        bot()->setBombNum(0);
+
+        // The only way out leads into a blast line.
+        walls({{8, 3}, {7, 4}, {8, 5}});
+        bomb({9, 6}, 25, 2);
+        ASSERT_EQ(state->checkTransitions(), state);
+        state->update();
+        EXPECT_FALSE(state->actionComplete);
+        EXPECT_TRUE(host.runUntil([&] { return state->actionComplete; }, 2.2));
+        EXPECT_EQ(botCell(), (Cell{8, 4}));
+    }
+}
+
 TEST_F(EarlierAIStates, ChoosesTheCheapestAttackCellAndPassesOverAMinedTarget) {
     startBare("arcade", {3, 7});
     bot()->setBombPow(1);
