@@ -1,4 +1,5 @@
 #include "engine/bombs/S_BombCreater.h"
+#include "engine/match/MatchScreens.h"
 #include "engine/robots/Bout.h"
 
 namespace fuselo {
@@ -23,6 +24,23 @@ TEST(Bomb, BlowsOnItsEightySecondStepAndOnlyThenMayBeLaidAgain) {
     EXPECT_EQ(bout.framesUntil([&] { return bout.burningCells().empty(); }), 21);
     EXPECT_TRUE(bout.map().isEmpty(Bout::MIDDLE));
     EXPECT_EQ(bout.displayCount(), displays);
+}
+
+TEST(Bomb, ThatBlowsAfterItsOwnerDiedAndCameBackLeavesTheNewLifeItsOwnCount) {
+    Bout bout;
+    bout.place(0, {3, 3});
+    bout.fire();
+    bout.hero().kill();
+    bout.player(0).robotRelive();
+    ASSERT_EQ(bout.model().bombNum, 0);
+    bout.framesUntil([&] { return bout.map().getFire({3, 3}); }, 90);
+    EXPECT_EQ(bout.model().bombNum, 0);
+
+    bout.frames(30);
+    bout.fire();
+    bout.place(0, {5, 5});
+    bout.fire();
+    EXPECT_TRUE(bout.map().getBomb({5, 5}).empty()) << "one bomb at a time, as before";
 }
 
 TEST_P(Bombs, AnArmRunsOverEmptyCellsAndEndsAtTheFirstBoxOrBomb) {
@@ -91,20 +109,28 @@ TEST(Bomb, TheFireOfAnOwnerThatIsGoneStillKillsButASkyBombsDoesNot) {
 }
 
 TEST_P(Bombs, AKickedBombFliesToTheNextObstacleAndCountsAFullFuseThere) {
-    Bout bout;
-    bout.give("S_BombShoesProp");
-    bout.wall(ahead(5));
-    S_Bomb* bomb = bout.bomb(ahead(1));
-    bout.frames(50);
-    bout.walk(GetParam(), 1);
-    bout.frames(3);
-    bomb->forceBlast();
-    bout.framesUntil([&] { return bomb->position() == cornerOf(ahead(4)); });
-    bout.frames(1);
+    // The sky bomb lands only after it has come to rest, and its fuse starts once.
+    const std::tuple<const char*, std::function<S_Bomb*(Bout&)>, int> kinds[] = {
+        {"laid", [&](Bout& bout) { return bout.bomb(ahead(1)); }, 82},
+        {"falling", [&](Bout& bout) { return bout.make<S_DropBombs>(nullptr, ahead(1), 0, 2.0); },
+         202}};
+    for (const auto& [kind, make, fuseFrames] : kinds) {
+        Bout bout;
+        bout.give("S_BombShoesProp");
+        bout.wall(ahead(5));
+        S_Bomb* bomb = make(bout);
+        bout.frames(50);
+        bout.walk(GetParam(), 1);
+        bout.frames(3);
+        bomb->forceBlast();
+        bout.framesUntil([&] { return bomb->position() == cornerOf(ahead(4)); });
+        bout.frames(1);
 
-    EXPECT_TRUE(bout.map().getBomb(ahead(1)).empty());
-    EXPECT_EQ(S_Bomb::allOn(bout.map(), ahead(4)), std::vector{bomb});
-    EXPECT_EQ(bout.framesUntil([&] { return bout.map().getFire(ahead(4)); }), 82);
+        EXPECT_TRUE(bout.map().getBomb(ahead(1)).empty()) << kind;
+        EXPECT_EQ(S_Bomb::allOn(bout.map(), ahead(4)), std::vector{bomb}) << kind;
+        EXPECT_EQ(bout.framesUntil([&] { return bout.map().getFire(ahead(4)); }, 300), fuseFrames)
+            << kind;
+    }
 }
 
 TEST(SkyBomb, WaitsForItsLandingEvenWhenSetOff) {
@@ -144,11 +170,14 @@ TEST_P(Bombs, InSoccerAPunchedSkyBombBlowsAtARobotAndEndsItsFall) {
     bout.face(GetParam());
     bout.place(1, ahead(4));
     const int tweensBefore = tweens().activeCount();
+    const int jugglerBefore = matchJuggler().size();
     bout.make<S_DropBombs>(nullptr, ahead(2), 0, 5.0);
     bout.fire();
     bout.framesUntil([&] { return bout.isDead(1); }, 30);
     EXPECT_EQ(tweens().activeCount(), tweensBefore);
     EXPECT_EQ(bout.player(0).killNum(), 0);
+    bout.frames(60);
+    EXPECT_EQ(matchJuggler().size(), jugglerBefore) << "the landing is called off";
 }
 
 TEST(SkyBomb, RandomWavesCoverEveryRowOrColumnAwayFromRobotsAndOthersSurroundThem) {

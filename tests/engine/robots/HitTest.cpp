@@ -243,6 +243,19 @@ TEST(Disposal, ARobotLeavesNoListenerClipOrArmatureBehindAndEquipsNothing) {
     EXPECT_EQ(bout.player(0).itemPoint, points);
 }
 
+TEST(Disposal, AGloveCutOffWhileFetchingHandsTheRobotNothing) {
+    Bout bout({.mode = "soccer"});
+    bout.place(0, {1, 1});
+    bout.drop("S_FlamerProp", {1, 2});
+    bout.fire();
+    bout.frames(8);
+    const int points = bout.player(0).itemPoint;
+    bout.player(0).deleteRobot();
+    bout.frames(40);
+    EXPECT_TRUE(bout.map().getProp({1, 2}));
+    EXPECT_EQ(bout.player(0).itemPoint, points);
+}
+
 TEST(ScreenShake, JoltsOnEveryOtherFrameAndEndsWhereItBegan) {
     Bout bout;
     const double rest = bout.view().y();

@@ -1,6 +1,7 @@
 #include "engine/commands/S_ImmortalCommand.h"
 #include "engine/commands/S_TryToKillCommand.h"
 #include "engine/robots/Bout.h"
+#include "foundation/RootConstants.h"
 #include "platform/skeleton/Armature.h"
 
 namespace fuselo {
@@ -111,6 +112,27 @@ TEST(Sealion, LeavesABoxAloneThatHasTakenThePlaceOfItsOwn) {
     bout.frames(30);
     EXPECT_EQ(bout.map().getBox({9, 7}), second);
     EXPECT_TRUE(bout.canWalk());
+}
+
+TEST(Ride, AHopOrASmashWhoseAnimationNeverEndsFreesTheRiderWithinTwoSeconds) {
+    constexpr int LIMIT_FRAMES = 2 * RootConstants::GAME_FRAMERATE;
+    const std::tuple<const char*, RobotState> rides[] = {{"S_FrogProp", RobotState::TRAPPED},
+                                                         {"S_DragonProp", RobotState::INVINCIBLE}};
+    for (const auto& [className, holding] : rides) {
+        Bout bout;
+        bout.give(className);
+        bout.box({9, 7});
+        theInput().keyDown(Key::RIGHT);
+        bout.framesUntil([&, holding = holding] { return bout.state() == holding; }, 10);
+        theInput().keyUp(Key::RIGHT);
+        // Held on its first frame, as a turn leaves the armature that it was playing.
+        bout.hero().view->currentRideArmature()->stop();
+
+        const int frames =
+            bout.framesUntil([&] { return bout.state() == RobotState::NORMAL; }, LIMIT_FRAMES + 5);
+        EXPECT_GT(frames, LIMIT_FRAMES - 20) << className;
+        EXPECT_TRUE(bout.canWalk()) << className;
+    }
 }
 
 TEST(Shoes, AreLostToARideAndGiveARiderNothing) {

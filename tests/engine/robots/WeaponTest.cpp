@@ -3,6 +3,7 @@
 #include "engine/items/weapons/HandFitting.h"
 #include "engine/match/MatchScreens.h"
 #include "engine/robots/Bout.h"
+#include "platform/skeleton/Armature.h"
 #include "platform/skeleton/WorldClock.h"
 
 namespace fuselo {
@@ -294,12 +295,24 @@ TEST(Weapon, BadgeStaysWholeOverARobotOnTheTopRowAndFollowsItDown) {
     EXPECT_GT(badge->y(), topRowY + 30) << "the badge rides with the robot";
 }
 
-TEST(Weapon, ThatIsReplacedWhileIdleDoesNotFreeAStunnedRobot) {
-    Bout bout;
-    bout.give("S_HammerProp");
-    bout.game().make<S_RobotStunCommand>(&bout.hero());
-    bout.give("S_FlamerProp");
-    EXPECT_FALSE(bout.canWalk());
+TEST(Weapon, ThatIsReplacedWhileIdleFreesNoRobotThatSomethingElseHolds) {
+    const std::pair<const char*, std::function<void(Bout&)>> holds[] = {
+        {"stun", [](Bout& bout) { bout.game().make<S_RobotStunCommand>(&bout.hero()); }},
+        {"smash", [](Bout& bout) {
+             bout.give("S_DragonProp");
+             bout.box({9, 7});
+             bout.walk(Direction::RIGHT, 1);
+             ASSERT_EQ(bout.state(), RobotState::INVINCIBLE);
+             // Until its two seconds are up.
+             bout.hero().view->currentRideArmature()->stop();
+         }}};
+    for (const auto& [name, hold] : holds) {
+        Bout bout;
+        bout.give("S_HammerProp");
+        hold(bout);
+        bout.give("S_FlamerProp");
+        EXPECT_FALSE(bout.canWalk()) << name;
+    }
 }
 
 TEST(Weapon, BothHammersCallOffABlowWhoseFigureIsOffTheDisplayList) {
