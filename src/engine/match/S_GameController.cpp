@@ -198,6 +198,9 @@ void S_GameController::gameStartHandler() {
     MatchScreens::current().closeLoadingScreen();
     isGameStarted_ = true;
     const bool firstLevel = std::exchange(GameModel::firstTimeInGame, false);
+    // Again, now that the level runs: the view adds nothing twice, sorts once more and brings the
+    // skeletons' clock up to now.
+    view->gameStart();
     if (isPaused_) {
         // The player's own resume starts the scheduler and the music.
         return;
