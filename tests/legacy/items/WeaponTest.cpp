@@ -186,6 +186,32 @@ TEST_F(LegacyWeapon, AStrikerKilledByItsOwnBlowStaysOutOfPlayAndTakesNothing) {
     EXPECT_EQ(hero->moveFunc, Handler(hero->controller, &RobotController::nullFuc));
 }
 
+TEST_F(LegacyWeapon, AStrikerKilledByItsOwnBlowLeavesAPickUpThatOutlastsTheBlast) {
+    begin();
+    const auto* glove = static_cast<AbstractWeapon*>(give(hero, "BoxingProp"));
+    // Frames from a press to its blow.
+    fire();
+    int swing = 0;
+    do {
+        frames(1);
+        ++swing;
+    } while (glove->weaponPlay && swing < 60);
+
+    // The punch lands in the frame in which a pushed bomb crosses over the pick-up towards the
+    // striker: the bomb is still listed on the cell that it leaves, and blasts over the pick-up.
+    Bomb* bomb = make<Bomb>(nullptr, Cell{8, 5});
+    bomb->setBlastTime(1000);
+    const AbstractItem* pickUp = lay("PowProp", {6, 5});
+    fire();
+    frames(swing - 4);
+    bomb->push(LEFT, 14);
+    frames(4);
+    ASSERT_TRUE(bomb->isBlast());
+    EXPECT_TRUE(isDead(hero));
+    EXPECT_EQ(map().getProp({6, 5}), pickUp);
+    EXPECT_EQ(hero->bombPow(), 1);
+}
+
 TEST_F(LegacyWeapon, TheHammerSmashesAPickUpWhereTheGloveGrabsIt) {
     begin();
     give(hero, "HammerProp");
