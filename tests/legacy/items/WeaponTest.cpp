@@ -24,6 +24,14 @@ std::string counterOf(const AbstractRobot* robot) {
     return robot->view->weaponObj()->weaponTimesMc()->field("timesNum")->text();
 }
 
+bool playsAnything(const DisplayObject& picture) {
+    const auto* clip = dynamic_cast<const Clip*>(&picture);
+    const auto* parent = dynamic_cast<const Container*>(&picture);
+    return (clip && clip->isPlaying()) ||
+           (parent && std::ranges::any_of(parent->children(),
+                                          [](const auto& child) { return playsAnything(*child); }));
+}
+
 struct Reach {
     const char* weapon;
     int kills;
@@ -256,6 +264,26 @@ TEST_F(LegacyWeapon, WaterPushesWhileTheKeyIsHeldUntilItRunsOut) {
     EXPECT_EQ(hero->view->weaponObj(), nullptr);
     fire();
     EXPECT_EQ(hero->bombNum(), 1);
+}
+
+TEST_F(LegacyWeapon, ASpentJetPlaysNoClipOnceTheNextShotOrWeaponComes) {
+    begin();
+    const auto* gun = static_cast<AbstractWeapon*>(give(hero, "WaterGunProp"));
+    const auto shoot = [&] {
+        theInput().keyDown(Key::SPACE);
+        frames(2);
+        const Ref<Clip> picture = gun->weaponPlay;
+        frames(40);
+        theInput().keyUp(Key::SPACE);
+        frames(1);
+        return picture;
+    };
+    const Ref<Clip> first = shoot();
+    const Ref<Clip> second = shoot();
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(playsAnything(*first));
+    give(hero, "HammerProp");
+    EXPECT_FALSE(playsAnything(*second));
 }
 
 TEST_F(LegacyWeapon, AMineArmsWhenItsLayerLeavesAndNeverTouchesTheAllowance) {
