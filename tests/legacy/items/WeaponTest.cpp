@@ -7,6 +7,7 @@
 #include "legacy/items/weapons/Guns.h"
 #include "legacy/items/weapons/ThrownWeapons.h"
 #include "legacy/maps/platform/AbstractPlatForm.h"
+#include "legacy/maps/platform/Rebound.h"
 #include "legacy/maps/platform/WaterSlide.h"
 #include "platform/display/TextField.h"
 #include "platform/input/Input.h"
@@ -105,6 +106,8 @@ TEST_F(LegacyWeapon, ALaserPassesEveryCellWithRobotsAndEndsAtTheFirstObstacleWit
     AbstractRobot* behindBox = robot(3);
     place(onBomb, {7, 5});
     make<Bomb>(nullptr, Cell{7, 5});
+    // A tile lets the beam through, however solid it is.
+    make<RectRebound>(Cell{8, 5}, 0);
     place(farther, {9, 5});
     addBox({11, 5}, true);
     place(behindBox, {12, 5});
@@ -115,7 +118,7 @@ TEST_F(LegacyWeapon, ALaserPassesEveryCellWithRobotsAndEndsAtTheFirstObstacleWit
     EXPECT_TRUE(isDead(farther));
     EXPECT_FALSE(isDead(behindBox));
     EXPECT_EQ(map().getBox({11, 5}), nullptr);
-    EXPECT_TRUE(map().getFire({8, 5}));
+    EXPECT_TRUE(map().getFire({7, 4}));
     EXPECT_EQ(hero->player->killNum(), 2);
 
     // Start, the middle pieces of the six open cells, end.
