@@ -39,6 +39,11 @@ constexpr BeamFrames framesOf(Direction direction) {
     }
 }
 
+/// Boxes, bombs and tram cars stop the beam; tiles, however solid, do not.
+bool stopsBeam(const Map& map, Cell cell) {
+    return map.getBox(cell) || !map.getBomb(cell).empty() || map.getTramcar(cell);
+}
+
 Ref<Clip> addPiece(Container& parent, int frame, Point position) {
     Ref<Clip> piece = Attach::getReel("laserCartoon");
     piece->gotoAndStop(frame);
@@ -113,7 +118,7 @@ void Laser::shoot() {
     int freeCells = 0;
     bool blocked = false;
     for (Cell cell = first; !blocked && !Map::isOutOfScene(cell); cell = cell + direct) {
-        blocked = map->isBlock(cell) && map->getRobot(cell).empty();
+        blocked = stopsBeam(*map, cell) && map->getRobot(cell).empty();
         if (!blocked) {
             ++freeCells;
             hitRobotUnderPoint(cell, false);

@@ -2,9 +2,11 @@
 
 #include "foundation/data/RobotAction.h"
 #include "foundation/robot/AIEvent.h"
+#include "foundation/robot/CommandChain.h"
 #include "legacy/LegacyMatch.h"
 #include "legacy/bombs/Bomb.h"
 #include "legacy/commands/robot/DeathCommands.h"
+#include "legacy/commands/robot/RobotCommands.h"
 #include "legacy/commands/robot/TryToKillCommand.h"
 #include "legacy/gameengine/AIInteractiveController.h"
 #include "legacy/gameengine/AIRobot.h"
@@ -148,6 +150,33 @@ TEST_F(EarlierRobot, ComesBackImmuneAndFreeOfWhatHeldItEvenOnABurningCell) {
     EXPECT_FALSE(model.hitHand || model.hitSlideTable || model.inWaterSlide || human()->curOrgan);
     theInput().keyDown(Key::RIGHT);
     EXPECT_EQ(heading(human()), Direction::RIGHT);
+}
+
+TEST_F(EarlierRobot, AnImmunityThatReplacesAnotherFlashesOnTopOfItUntilItEnds) {
+    startBare();
+    outlastImmunity();
+    AbstractRobot* robot = human();
+    const auto brightness = [robot] { return robot->view->container()->colorTransform(); };
+    const auto immunize = [&] {
+        robot->inEngineArr->addCommand(game->make<InvincibilityCommand>(robot));
+    };
+    immunize();
+    frames(4);
+    EXPECT_EQ(brightness().redOffset, 50);
+    immunize();
+    std::vector<double> flashes;
+    std::vector<double> stacked;
+    for (int frame = 1; frame <= 81; ++frame) {
+        frames(1);
+        if (frame % 4 == 0) {
+            flashes.push_back(brightness().greenOffset);
+            stacked.push_back(flashes.size() % 2 == 1 ? 100 : 50);
+        }
+    }
+    EXPECT_EQ(flashes, stacked);
+    frames(1);
+    EXPECT_EQ(brightness().blueOffset, 0);
+    EXPECT_EQ(robot->model->state, RobotState::NORMAL);
 }
 
 TEST_F(EarlierRobot, IsRevivedAfterWholeFramesUnlessItWasDeleted) {

@@ -193,21 +193,27 @@ TEST_F(LegacyBomb, ASkyBombWaitsFallsAndCountsDown) {
 }
 
 TEST_F(LegacyBomb, ASkyBombTakesOneKickAndBlastsOnceAtTheSecond) {
-    begin();
-    auto* bomb = make<DropBombs>(nullptr, Cell{12, 9});
-    make<Bomb>(nullptr, Cell{12, 8})->setBlastTime(1000);
-    EXPECT_FALSE(bomb->checkKickable(UP));
-    bomb->kick(RIGHT, 12);
-    frames(15);
-    EXPECT_EQ(bomb->cell(), (Cell{15, 9}));
-    EXPECT_FALSE(bomb->checkKickable(RIGHT));
+    // Shoes drop a bomb's steps before they kick it; a punch leaves them counting.
+    for (const bool byShoes : {true, false}) {
+        SCOPED_TRACE(byShoes ? "shoes" : "punch");
+        begin();
+        auto* bomb = make<DropBombs>(nullptr, Cell{12, 9});
+        make<Bomb>(nullptr, Cell{12, 8})->setBlastTime(1000);
+        EXPECT_FALSE(bomb->checkKickable(UP));
+        bomb->kick(RIGHT, 12);
+        frames(15);
+        EXPECT_EQ(bomb->cell(), (Cell{15, 9}));
+        EXPECT_FALSE(bomb->checkKickable(RIGHT));
 
-    bomb->kick(DOWN, 12);
-    EXPECT_TRUE(map().getFire({15, 9}));
-    frames(20);
-    for (int frame = 0; frame < 220; ++frame) {
-        frames(1);
-        ASSERT_THAT(burningCells(), IsEmpty());
+        byShoes ? bomb->kick(DOWN, 12) : bomb->push(DOWN, 14);
+        EXPECT_TRUE(map().getFire({15, 9}));
+        frames(20);
+        place(rival, {15, 10});
+        for (int frame = 0; frame < 220; ++frame) {
+            frames(1);
+            ASSERT_THAT(burningCells(), IsEmpty());
+        }
+        EXPECT_FALSE(isDead(rival));
     }
 }
 

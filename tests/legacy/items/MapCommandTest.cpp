@@ -3,6 +3,7 @@
 #include "foundation/robot/CommandChain.h"
 #include "legacy/commands/map/MapCommands.h"
 #include "legacy/items/TestRange.h"
+#include "legacy/maps/platform/SlideTablePlatForm.h"
 #include "legacy/maps/platform/WaterSlide.h"
 
 namespace fuselo::legacy {
@@ -29,6 +30,14 @@ TEST_F(LegacyMapCommand, AThrownRobotStopsBeforeTheSameObstacleEveryTime) {
     }
     walk(DOWN, 15);
     EXPECT_EQ(hero->view->cell(), (Cell{8, 6}));
+}
+
+TEST_F(LegacyMapCommand, AThrowCarriesARobotOnAcrossASlideTable) {
+    begin();
+    make<SlideTablePlatForm>(Cell{6, 5}, DOWN);
+    addBox({9, 5}, true);
+    throwHero(RIGHT);
+    EXPECT_EQ(hero->view->position(), cornerOf({8, 5}));
 }
 
 TEST_F(LegacyMapCommand, ATripEndsAtAnOpenEdge) {

@@ -7,6 +7,7 @@
 #include "legacy/items/weapons/Guns.h"
 #include "legacy/items/weapons/ThrownWeapons.h"
 #include "legacy/maps/platform/AbstractPlatForm.h"
+#include "legacy/maps/platform/Rebound.h"
 #include "legacy/maps/platform/WaterSlide.h"
 #include "platform/display/TextField.h"
 #include "platform/input/Input.h"
@@ -24,6 +25,14 @@ using LegacyWeapon = TestRange;
 
 std::string counterOf(const AbstractRobot* robot) {
     return robot->view->weaponObj()->weaponTimesMc()->field("timesNum")->text();
+}
+
+bool playsAnything(const DisplayObject& picture) {
+    const auto* clip = dynamic_cast<const Clip*>(&picture);
+    const auto* parent = dynamic_cast<const Container*>(&picture);
+    return (clip && clip->isPlaying()) ||
+           (parent && std::ranges::any_of(parent->children(),
+                                          [](const auto& child) { return playsAnything(*child); }));
 }
 
 struct Reach {
@@ -99,6 +108,8 @@ TEST_F(LegacyWeapon, ALaserPassesEveryCellWithRobotsAndEndsAtTheFirstObstacleWit
     AbstractRobot* behindBox = robot(3);
     place(onBomb, {7, 5});
     make<Bomb>(nullptr, Cell{7, 5});
+    // A tile lets the beam through, however solid it is.
+    make<RectRebound>(Cell{8, 5}, 0);
     place(farther, {9, 5});
     addBox({11, 5}, true);
     place(behindBox, {12, 5});
@@ -109,7 +120,7 @@ TEST_F(LegacyWeapon, ALaserPassesEveryCellWithRobotsAndEndsAtTheFirstObstacleWit
     EXPECT_TRUE(isDead(farther));
     EXPECT_FALSE(isDead(behindBox));
     EXPECT_EQ(map().getBox({11, 5}), nullptr);
-    EXPECT_TRUE(map().getFire({8, 5}));
+    EXPECT_TRUE(map().getFire({7, 4}));
     EXPECT_EQ(hero->player->killNum(), 2);
 
     // Start, the middle pieces of the six open cells, end.
@@ -188,6 +199,32 @@ TEST_F(LegacyWeapon, AStrikerKilledByItsOwnBlowStaysOutOfPlayAndTakesNothing) {
     EXPECT_EQ(hero->moveFunc, Handler(hero->controller, &RobotController::nullFuc));
 }
 
+TEST_F(LegacyWeapon, AStrikerKilledByItsOwnBlowLeavesAPickUpThatOutlastsTheBlast) {
+    begin();
+    const auto* glove = static_cast<AbstractWeapon*>(give(hero, "BoxingProp"));
+    // Frames from a press to its blow.
+    fire();
+    int swing = 0;
+    do {
+        frames(1);
+        ++swing;
+    } while (glove->weaponPlay && swing < 60);
+
+    // The punch lands in the frame in which a pushed bomb crosses over the pick-up towards the
+    // striker: the bomb is still listed on the cell that it leaves, and blasts over the pick-up.
+    Bomb* bomb = make<Bomb>(nullptr, Cell{8, 5});
+    bomb->setBlastTime(1000);
+    const AbstractItem* pickUp = lay("PowProp", {6, 5});
+    fire();
+    frames(swing - 4);
+    bomb->push(LEFT, 14);
+    frames(4);
+    ASSERT_TRUE(bomb->isBlast());
+    EXPECT_TRUE(isDead(hero));
+    EXPECT_EQ(map().getProp({6, 5}), pickUp);
+    EXPECT_EQ(hero->bombPow(), 1);
+}
+
 TEST_F(LegacyWeapon, TheHammerSmashesAPickUpWhereTheGloveGrabsIt) {
     begin();
     give(hero, "HammerProp");
@@ -232,6 +269,26 @@ TEST_F(LegacyWeapon, WaterPushesWhileTheKeyIsHeldUntilItRunsOut) {
     EXPECT_EQ(hero->view->weaponObj(), nullptr);
     fire();
     EXPECT_EQ(hero->bombNum(), 1);
+}
+
+TEST_F(LegacyWeapon, ASpentJetPlaysNoClipOnceTheNextShotOrWeaponComes) {
+    begin();
+    const auto* gun = static_cast<AbstractWeapon*>(give(hero, "WaterGunProp"));
+    const auto shoot = [&] {
+        theInput().keyDown(Key::SPACE);
+        frames(2);
+        const Ref<Clip> picture = gun->weaponPlay;
+        frames(40);
+        theInput().keyUp(Key::SPACE);
+        frames(1);
+        return picture;
+    };
+    const Ref<Clip> first = shoot();
+    const Ref<Clip> second = shoot();
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(playsAnything(*first));
+    give(hero, "HammerProp");
+    EXPECT_FALSE(playsAnything(*second));
 }
 
 TEST_F(LegacyWeapon, AMineArmsWhenItsLayerLeavesAndNeverTouchesTheAllowance) {

@@ -101,6 +101,19 @@ TEST_F(CandyMachine, CarriesThingsRoundTheTurnAndSwallowsThemAtTheEnd) {
     }
 }
 
+TEST_F(CandyMachine, ABombThatBurnsOnTheBeltLeavesEveryCellThatListsIt) {
+    begin();
+    install();
+    Bomb* bomb = slowBomb({5, 7});
+
+    // Set off a pixel before it crosses into the cell that its blast hits last: carried on, it
+    // takes that cell for the one that it is listed on, and stays listed behind.
+    ASSERT_TRUE(host.runUntil([&] { return bomb->xPos() == 164; }, 20));
+    bomb->dispatchEvent("_Blast");
+    frames(20);
+    EXPECT_THAT(cellsWhere([](const Grid& grid) { return !grid.bombArr.empty(); }), IsEmpty());
+}
+
 TEST_F(CandyMachine, CarriesARobotUnlessItWalksOffTheSide) {
     begin();
     install();

@@ -50,7 +50,7 @@ void InvincibilityCommand::execute() {
         dispose();
     } else if (++timeCount_ % FLASH_FRAMES == 0) {
         brightened_ = !brightened_;
-        setBrightness(brightened_ ? FLASH_BRIGHTNESS : 0);
+        shiftBrightness(brightened_ ? FLASH_BRIGHTNESS : -FLASH_BRIGHTNESS);
     }
 }
 
@@ -58,6 +58,15 @@ void InvincibilityCommand::setBrightness(double offset) {
     Container& figure = *robot_->view->container();
     ColorTransform color = figure.colorTransform();
     color.redOffset = color.greenOffset = color.blueOffset = offset;
+    figure.setColorTransform(color);
+}
+
+void InvincibilityCommand::shiftBrightness(double change) {
+    Container& figure = *robot_->view->container();
+    ColorTransform color = figure.colorTransform();
+    color.redOffset += change;
+    color.greenOffset += change;
+    color.blueOffset += change;
     figure.setColorTransform(color);
 }
 

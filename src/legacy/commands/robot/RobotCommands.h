@@ -25,6 +25,8 @@ public:
 };
 
 /// Makes the robot immune as soon as it is made, and flashes it. It ends on run `totalFrames` + 2.
+/// One that replaces another flashes on top of the brightness that the other left, and the
+/// figure's own brightness comes back when the last one ends.
 class InvincibilityCommand : public RobotCommand {
 public:
     static constexpr std::string_view NAME = "InvincibilityCommand";
@@ -35,6 +37,7 @@ public:
 
 private:
     void setBrightness(double offset);
+    void shiftBrightness(double change);
 
     int totalFrames_;
     int timeCount_ = 0;
