@@ -277,7 +277,7 @@ TEST_F(LegacyWeapon, ASpentJetPlaysNoClipOnceTheNextShotOrWeaponComes) {
     const auto shoot = [&] {
         theInput().keyDown(Key::SPACE);
         frames(2);
-        const Ref<Clip> picture = gun->weaponPlay;
+        Ref<Clip> picture = gun->weaponPlay;
         frames(40);
         theInput().keyUp(Key::SPACE);
         frames(1);
