@@ -269,6 +269,8 @@ TEST(Stun, EndsWithADeathAndTheRobotComesBackFree) {
     EXPECT_EQ(bout.displayCount(), displays);
     EXPECT_EQ(bout.state(), RobotState::INVINCIBLE);
     EXPECT_TRUE(bout.canWalk());
+    bout.attack();
+    EXPECT_FALSE(bout.isFrozen()) << "the end of an attack gives the keys back";
     bout.framesUntil([&] { return bout.state() == RobotState::NORMAL; });
     strikeRobot(&bout.hero());
     EXPECT_TRUE(bout.isDead(0));
