@@ -76,7 +76,7 @@ TEST(Soak, FindsARobotThatMovesInItsStunWhateverItsStateReads) {
     EXPECT_THAT(report, HasSubstr("\nwait 2\nwait 0.02"));
 }
 
-TEST(Soak, LetsARobotWalkOnInTheLastFrameOfItsStun) {
+TEST(Soak, LetsARobotWalkOnAtTheEndOfItsStun) {
     const Trial walksOn{"walks on", {.seed = 42}, [](Session& session) {
                             S_AbstractRobot& robot = stunImmuneRobot(session);
                             const double x = robot.view->xPos();
