@@ -54,8 +54,9 @@ void S_RobotStunCommand::execute() {
     // The robot stands still, but whatever moves it meanwhile takes the stars along.
     placeStars();
     if (++frames_ >= STUN_TIME) {
-        // Only the stun's own state ends here: an immunity, a wreck, a trap, a fall or a death
-        // that came meanwhile is left to whatever set it, and so is the robot's input.
+        // Only the stun's own state ends here. An immunity, a wreck, a trap, a fall or a death
+        // that came meanwhile is left to whatever set it, and the robot gets its input back only
+        // when nothing of the kind still holds it.
         if (robot_->model->state == RobotState::STUN) {
             robot_->setState(RobotState::NORMAL);
         }

@@ -219,7 +219,7 @@ TEST(Stun, HoldsARiderThatLosesItsRideMeanwhileUnderItsStars) {
     theInput().keyUp(Key::DOWN);
     const StunOfTheHero next(bout, 0);
     EXPECT_NEAR(bout.position().y - next.stars->y(), onFoot, 1)
-        << "the stars moved down to the head on foot";
+        << "the stars sit over the head on foot";
 }
 
 TEST(Stun, ThatEndsWhileTheRideIsWreckedLeavesTheRobotToTheWreck) {
