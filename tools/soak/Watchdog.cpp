@@ -26,6 +26,7 @@ namespace {
 
 constexpr int FRAMES_PER_SECOND = 40;
 constexpr int SCREEN_LOOK_FRAMES = 8;
+constexpr int STUN_FRAMES = 5 * FRAMES_PER_SECOND;
 
 // Each limit is several times the longest that the rules allow or the monkey needs.
 constexpr int HELD_SECONDS = 30;
@@ -114,11 +115,19 @@ void Watchdog::lookAtRobot(const S_AbstractRobot& robot, Spells& spells) {
     const bool free = isMoveAble(state) && robot.interactiveController->hearsAllKeys();
     const Point position = robot.view->position();
     const bool stands = std::exchange(spells.position, position) == position;
-    const bool stunned = state == RobotState::STUN;
-    const bool wasStunned = std::exchange(spells.stunned, stunned);
+    const RobotState was = std::exchange(spells.state, state);
 
-    if (stunned && wasStunned && !stands) {
-        throw Error(describe(robot) + " moves while stunned");
+    // A stun holds the robot from the frame that first reads "stun" to its last, whatever the
+    // state reads meanwhile; in its last frame the robot may walk on. Only a death ends it sooner.
+    spells.stunned = alive ? std::max(spells.stunned - 1, 0) : 0;
+    if (spells.stunned > 0 && !stands) {
+        throw Error(describe(robot) + " moves in its stun");
+    }
+    if (state == RobotState::STUN && was != RobotState::STUN) {
+        spells.stunned = STUN_FRAMES - 1;
+    }
+    if (was == RobotState::VEHICLE_DESTROY && state == RobotState::NORMAL) {
+        throw Error(describe(robot) + " comes out of its wreck without immunity");
     }
 
     if (lasts(alive && !free, spells.held, HELD_SECONDS)) {

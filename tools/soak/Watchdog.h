@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data/RobotState.h"
 #include "platform/core/Object.h"
 #include "platform/geometry/Geometry.h"
 #include "soak/Tally.h"
@@ -31,7 +32,9 @@ private:
         int dead = 0;
         int still = 0;
         Point position;
-        bool stunned = false;
+        RobotState state = RobotState::NORMAL;
+        /// The frames that are left in which the latest stun must keep the robot where it is.
+        int stunned = 0;
     };
 
     void look();

@@ -54,9 +54,14 @@ void S_RobotStunCommand::execute() {
     // The robot stands still, but whatever moves it meanwhile takes the stars along.
     placeStars();
     if (++frames_ >= STUN_TIME) {
-        robot_->setState(RobotState::NORMAL);
-        robot_->controller->release();
+        // Only the stun's own state ends here. An immunity, a wreck, a trap, a fall or a death
+        // that came meanwhile is left to whatever set it, and the robot gets its input back only
+        // when nothing of the kind still holds it.
+        if (robot_->model->state == RobotState::STUN) {
+            robot_->setState(RobotState::NORMAL);
+        }
         dispose();
+        robot_->controller->release();
     }
 }
 

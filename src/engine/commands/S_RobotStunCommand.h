@@ -7,7 +7,8 @@ namespace fuselo {
 class ReelProxy;
 class S_AbstractRobot;
 
-/// Five seconds without any input, under a ring of stars. A stunned robot can be killed.
+/// Five seconds without any input, under a ring of stars, whatever else begins or ends meanwhile. A
+/// stunned robot can be killed.
 class S_RobotStunCommand : public S_AbstractCommand {
 public:
     explicit S_RobotStunCommand(S_AbstractRobot* robot);

@@ -176,21 +176,104 @@ TEST(Stun, TheStarsStandAtTheSameHeightInAnEnlargedWindow) {
     EXPECT_NEAR(starsHeight(), plain, 1e-6);
 }
 
-TEST(Stun, TheStarsStayOverARobotThatLosesItsRideAndWalksOnMeanwhile) {
+/// A stun of the hero, of which some first frames are run.
+class StunOfTheHero {
+public:
+    static constexpr int FRAMES = 200;
+
+    StunOfTheHero(Bout& bout, int framesRun) : bout(bout) {
+        bout.game().make<S_RobotStunCommand>(&bout.hero());
+        stars = bout.view().children().back();
+        bout.frames(framesRun);
+    }
+
+    /// Holds Down and runs the frames up to the stun's last, in which the hero must stay put under
+    /// its stars.
+    void holdsUntilItsLastFrame(int framesRun) {
+        theInput().keyDown(Key::DOWN);
+        const Point still = bout.position();
+        for (int frame = framesRun + 1; frame < FRAMES; ++frame) {
+            bout.frames(1);
+            ASSERT_EQ(bout.position(), still) << "frame " << frame << " of the stun";
+            ASSERT_EQ(stars->parent(), &bout.view());
+            ASSERT_EQ(stars->x(), still.x + 15);
+        }
+    }
+
+    Bout& bout;
+    Ref<DisplayObject> stars;
+};
+
+TEST(Stun, HoldsARiderThatLosesItsRideMeanwhileUnderItsStars) {
     Bout bout;
     bout.give("S_CarProp");
-    bout.game().make<S_RobotStunCommand>(&bout.hero());
-    const auto stars = bout.view().children().back();
-    const auto headroom = [&] { return bout.position().y - stars->y(); };
+    StunOfTheHero stun(bout, 10);
     strikeRobot(&bout.hero());
-    bout.framesUntil([&] { return bout.state() == RobotState::INVINCIBLE; }, 100);
-    const double onFoot = headroom();
+    stun.holdsUntilItsLastFrame(10);
+    EXPECT_FALSE(bout.model().isRiding());
+    const double onFoot = bout.position().y - stun.stars->y();
 
-    bout.walk(Direction::DOWN, 30);
-    ASSERT_GT(bout.hero().view->cell().y, Bout::MIDDLE.y);
-    EXPECT_EQ(stars->parent(), &bout.view());
-    EXPECT_EQ(stars->x(), bout.position().x + 15);
-    EXPECT_NEAR(headroom(), onFoot, 8) << "the stars bob with the walking head, no more";
+    bout.frames(1);
+    EXPECT_GT(bout.position().y, cornerOf(Bout::MIDDLE).y) << "it walks on, on foot";
+    EXPECT_FALSE(stun.stars->parent());
+    theInput().keyUp(Key::DOWN);
+    const StunOfTheHero next(bout, 0);
+    EXPECT_NEAR(bout.position().y - next.stars->y(), onFoot, 1)
+        << "the stars sit over the head on foot";
+}
+
+TEST(Stun, ThatEndsWhileTheRideIsWreckedLeavesTheRobotToTheWreck) {
+    Bout bout;
+    bout.give("S_CarProp");
+    StunOfTheHero stun(bout, 195);
+    strikeRobot(&bout.hero());
+    theInput().keyDown(Key::DOWN);
+    const Point still = bout.position();
+    bout.frames(5);
+    ASSERT_EQ(bout.state(), RobotState::VEHICLE_DESTROY) << "the wreck outlasts the stun";
+    EXPECT_FALSE(stun.stars->parent());
+    strikeRobot(&bout.hero());
+    bout.framesUntil([&] {
+        EXPECT_EQ(bout.position(), still) << "nobody drives the wreck";
+        return bout.state() != RobotState::VEHICLE_DESTROY;
+    });
+
+    EXPECT_EQ(bout.state(), RobotState::INVINCIBLE);
+    EXPECT_FALSE(bout.model().isRiding());
+    EXPECT_EQ(bout.framesUntil([&] { return bout.state() == RobotState::NORMAL; }), 80);
+    EXPECT_GT(bout.position().y, still.y) << "it walks on, on foot";
+}
+
+TEST(Stun, ThatEndsDuringAShieldsImmunityLeavesTheImmunityToItsEnd) {
+    Bout bout;
+    bout.give("S_ShieldProp");
+    StunOfTheHero stun(bout, 160);
+    strikeRobot(&bout.hero());
+    stun.holdsUntilItsLastFrame(160);
+
+    bout.frames(1);
+    EXPECT_GT(bout.position().y, cornerOf(Bout::MIDDLE).y);
+    EXPECT_EQ(bout.state(), RobotState::INVINCIBLE);
+    strikeRobot(&bout.hero());
+    EXPECT_EQ(bout.framesUntil([&] { return bout.state() != RobotState::INVINCIBLE; }), 40);
+    EXPECT_EQ(bout.state(), RobotState::NORMAL);
+}
+
+TEST(Stun, EndsWithADeathAndTheRobotComesBackFree) {
+    Bout bout({.mode = "kill"});
+    const int displays = bout.displayCount();
+    StunOfTheHero stun(bout, 20);
+    strikeRobot(&bout.hero());
+    bout.framesUntil([&] { return !bout.isDead(0); });
+    EXPECT_FALSE(stun.stars->parent());
+    EXPECT_EQ(bout.displayCount(), displays);
+    EXPECT_EQ(bout.state(), RobotState::INVINCIBLE);
+    EXPECT_TRUE(bout.canWalk());
+    bout.attack();
+    EXPECT_FALSE(bout.isFrozen()) << "the end of an attack gives the keys back";
+    bout.framesUntil([&] { return bout.state() == RobotState::NORMAL; });
+    strikeRobot(&bout.hero());
+    EXPECT_TRUE(bout.isDead(0));
 }
 
 TEST(Ice, CarriesARobotOffTheCellAndRefusesItsWeaponMeanwhile) {

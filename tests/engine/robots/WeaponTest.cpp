@@ -404,6 +404,33 @@ TEST_P(StunInMidAttack, KeepsTheRobotStillUnderItsStarsUntilItsEnd) {
     EXPECT_FALSE(stars->parent());
 }
 
+// The shield's immunity reads "Invincible" and then "normal" while the stun runs on.
+TEST_P(StunInMidAttack, KeepsTheRobotStillThoughItsShieldTakesAHitMeanwhile) {
+    constexpr int STUN_FRAMES = 200;
+    arm();
+    bout.give("S_ShieldProp");
+    bout.fire();
+    bout.frames(2);
+    bout.game().make<S_RobotStunCommand>(&bout.hero());
+    const auto stars = bout.view().children().back();
+    strikeRobot(&bout.hero());
+    ASSERT_EQ(bout.state(), RobotState::INVINCIBLE);
+    theInput().keyDown(Key::LEFT);
+    const Point still = bout.position();
+    for (int frame = 1; frame < STUN_FRAMES; ++frame) {
+        bout.frames(1);
+        ASSERT_EQ(bout.position(), still) << "frame " << frame << " of the stun";
+        ASSERT_TRUE(bout.isFrozen()) << "frame " << frame;
+        ASSERT_EQ(stars->x(), still.x + 15);
+    }
+    EXPECT_EQ(bout.state(), RobotState::NORMAL);
+    EXPECT_EQ(stars->parent(), &bout.view());
+    bout.frames(1);
+    const Handler walksLeft{bout.hero().controller, &S_RobotController::moveLeft};
+    EXPECT_EQ(bout.hero().moveFunc, walksLeft) << "the robot walks on with the key that it holds";
+    EXPECT_FALSE(stars->parent());
+}
+
 /// Each attack is cut off early and late, in each of the ways that can happen.
 class InterruptedAttack : public testing::TestWithParam<std::tuple<const char*, int>> {
 protected:

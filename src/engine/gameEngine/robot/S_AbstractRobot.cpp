@@ -5,6 +5,7 @@
 #include "engine/commands/S_GetItemCommand.h"
 #include "engine/commands/S_ImmortalCommand.h"
 #include "engine/commands/S_RobotDeadCommand.h"
+#include "engine/commands/S_RobotStunCommand.h"
 #include "engine/gameEngine/Effects.h"
 #include "engine/gameEngine/GridGeometry.h"
 #include "engine/gameEngine/S_AbstractPlayer.h"
@@ -123,6 +124,11 @@ int S_AbstractRobot::getXGrid(Direction direction) const {
 
 int S_AbstractRobot::getYGrid(Direction direction) const {
     return arrivalIndex(view->yPos(), getStep(direction).y);
+}
+
+bool S_AbstractRobot::isStunned() const {
+    return dynamic_cast<const S_RobotStunCommand*>(
+               inEnginerArr->getCommandByName(S_AbstractCommand::NAME)) != nullptr;
 }
 
 void S_AbstractRobot::setState(RobotState state) {

@@ -49,6 +49,10 @@ public:
     bool isDead() const { return model->state == RobotState::DEAD; }
     bool isDisposed() const { return disposed_; }
 
+    /// Whether a stun holds the robot. Until the stun ends nothing gives the robot its input back,
+    /// whatever its state reads meanwhile.
+    bool isStunned() const;
+
     /// Changes the state of a living robot. Only `relive` leaves DEAD.
     void setState(RobotState state);
 

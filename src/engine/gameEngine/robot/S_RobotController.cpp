@@ -86,7 +86,7 @@ void S_RobotController::robot_addBoomHandler() {
 }
 
 bool S_RobotController::mayRestart() const {
-    return !robot_->isDisposed() && !takesInputAway(model_->state);
+    return !robot_->isDisposed() && !takesInputAway(model_->state) && !robot_->isStunned();
 }
 
 void S_RobotController::robotMoveStop() {

@@ -9,8 +9,9 @@ class S_AbstractRobot;
 class S_RobotView;
 
 /// What a robot does with its body: it walks, lays bombs, and is frozen and released. Stops and
-/// starts are not counted, and a start is refused while the robot is dead, trapped, losing its
-/// ride, stunned or falling through ice, so whoever ends such a state must start it again.
+/// starts are not counted, and a start is refused while a stun holds the robot, whatever its state
+/// reads, and while it is dead, trapped, losing its ride or falling through ice, so whatever ends
+/// such a hold must start it again.
 class S_RobotController : public Object {
 public:
     S_RobotController(S_AbstractRobot* robot, S_RobotView* view, RobotModel* model);
