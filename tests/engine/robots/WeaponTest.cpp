@@ -295,6 +295,27 @@ TEST(Weapon, BadgeStaysWholeOverARobotOnTheTopRowAndFollowsItDown) {
     EXPECT_GT(badge->y(), topRowY + 30) << "the badge rides with the robot";
 }
 
+TEST(Weapon, ThatIsSpentInThePassThatDecidesTheLevelIsNoLongerFollowed) {
+    Bout bout({.mode = "blockHit"});
+    Object owner;
+    S_AbstractWeapon* spent = nullptr;
+    // Runs before the weapon's own step: the level is decided, then the weapon is spent.
+    const auto decideAndSpend = [&] {
+        if (spent) {
+            bout.game().gameStop();
+            std::exchange(spent, nullptr)->dispose();
+        }
+    };
+    bout.game().gameEngine->addEngineHandler({&owner, decideAndSpend});
+    const int displays = bout.displayCount();
+    bout.give("S_HammerProp");
+    spent = bout.hero().weaponObj();
+    ASSERT_TRUE(spent);
+    bout.frames(1);
+    EXPECT_FALSE(spent);
+    EXPECT_EQ(bout.displayCount(), displays) << "the badge is gone";
+}
+
 TEST(Weapon, ThatIsReplacedWhileIdleFreesNoRobotThatSomethingElseHolds) {
     const std::pair<const char*, std::function<void(Bout&)>> holds[] = {
         {"stun", [](Bout& bout) { bout.game().make<S_RobotStunCommand>(&bout.hero()); }},

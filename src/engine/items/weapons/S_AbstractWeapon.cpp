@@ -85,6 +85,11 @@ void S_AbstractWeapon::setWeaponTimesMc() {
 // Over a robot on the top row the badge would reach above the arena, where the view cuts it off,
 // so it comes down as far as it must to stay whole.
 void S_AbstractWeapon::followRobot() {
+    // A level decided in the engine pass leaves the rest of that pass to the old list, from which a
+    // weapon disposed afterwards in the same pass can no longer take itself off.
+    if (!robot) {
+        return;
+    }
     Point place = robot->view->position() + BADGE_OFFSET;
     place.y = std::max(place.y, -badgeTop_);
     clipPmc_->setPosition(place);
